@@ -74,16 +74,16 @@ void ClientAchievementRepository::SaveAchievementToDevice(const Achievement& ach
     AssertDatabaseExists();
     Assert::StringIsNotWhiteSpace(achievement.Code(), "item.Code()");
     auto db = OpenConnection();
-    sqlite3pp::command insert(*db, SqlText::Insert("Achievement", WithoutId(AchievementColumns)).c_str());
-    insert.bind(":Type", static_cast<int>(achievement.Type()));
-    insert.bind(":Code", achievement.Code());
-    insert.bind(":Title", achievement.Title());
-    insert.bind(":Description", achievement.Description());
-    insert.bind(":BonusPercentage", achievement.BonusPercentage());
-    insert.bind(":TotalScoreThreshold", achievement.TotalScoreThreshold());
-    insert.bind(":BoosterCode", achievement.BoosterCode());
-    insert.bind(":ImageUrl", achievement.ImageUrl());
-    Execute(*db, insert);
+    auto insert = PrepareWrite(*db, SqlText::Insert("Achievement", WithoutId(AchievementColumns)).c_str());
+    insert->bind(":Type", static_cast<int>(achievement.Type()));
+    insert->bind(":Code", achievement.Code());
+    insert->bind(":Title", achievement.Title());
+    insert->bind(":Description", achievement.Description());
+    insert->bind(":BonusPercentage", achievement.BonusPercentage());
+    insert->bind(":TotalScoreThreshold", achievement.TotalScoreThreshold());
+    insert->bind(":BoosterCode", achievement.BoosterCode());
+    insert->bind(":ImageUrl", achievement.ImageUrl());
+    Execute(*db, *insert);
 }
 
 void ClientAchievementRepository::AddPlayerAchievementToDevice(const Achievement& achievement)
@@ -94,9 +94,9 @@ void ClientAchievementRepository::AddPlayerAchievementToDevice(const Achievement
     if (stored.Id() == 0)
         throw SqlException(notFoundMessage);
     auto db = OpenConnection();
-    sqlite3pp::command insert(*db, "INSERT INTO PlayerAchievement (AchievementId) VALUES (:AchievementId);");
-    insert.bind(":AchievementId", stored.Id());
-    Execute(*db, insert);
+    auto insert = PrepareWrite(*db, "INSERT INTO PlayerAchievement (AchievementId) VALUES (:AchievementId);");
+    insert->bind(":AchievementId", stored.Id());
+    Execute(*db, *insert);
 }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

@@ -65,25 +65,25 @@ void ClientCarRepository::SaveCarToDevice(const CarInfo& car)
     AssertDatabaseExists();
     Assert::StringIsNotWhiteSpace(car.Code(), "item.Code()");
     auto db = OpenConnection();
-    sqlite3pp::command insert(*db, SqlText::Insert("Car", WithoutId(CarColumns)).c_str());
-    insert.bind(":Code", car.Code());
-    insert.bind(":ImageUrl", car.ImageUrl());
-    insert.bind(":DisplacementMapImageUrl", car.DisplacementMapImageUrl());
-    insert.bind(":Make", car.Make());
-    insert.bind(":Model", car.Model());
-    insert.bind(":Mass", std::trunc(car.Mass()));
-    insert.bind(":Speed", car.Speed());
-    insert.bind(":Weight", car.Weight());
-    insert.bind(":Power", car.Power());
-    insert.bind(":Pitch", car.Pitch());
-    insert.bind(":Gain", car.Gain());
-    insert.bind(":EngineSound", car.EngineSound());
-    insert.bind(":BurnOutSound", car.BurnOutSound());
-    insert.bind(":PathToPhysicsFile", car.PathToPhysicsFile());
-    insert.bind(":PhysicObjectName", car.PhysicObjectName());
-    insert.bind(":Scale", car.Scale());
-    insert.bind(":Unlocked", FlagValue(car.Unlocked()));
-    Execute(*db, insert);
+    auto insert = PrepareWrite(*db, SqlText::Insert("Car", WithoutId(CarColumns)).c_str());
+    insert->bind(":Code", car.Code());
+    insert->bind(":ImageUrl", car.ImageUrl());
+    insert->bind(":DisplacementMapImageUrl", car.DisplacementMapImageUrl());
+    insert->bind(":Make", car.Make());
+    insert->bind(":Model", car.Model());
+    insert->bind(":Mass", std::trunc(car.Mass()));
+    insert->bind(":Speed", car.Speed());
+    insert->bind(":Weight", car.Weight());
+    insert->bind(":Power", car.Power());
+    insert->bind(":Pitch", car.Pitch());
+    insert->bind(":Gain", car.Gain());
+    insert->bind(":EngineSound", car.EngineSound());
+    insert->bind(":BurnOutSound", car.BurnOutSound());
+    insert->bind(":PathToPhysicsFile", car.PathToPhysicsFile());
+    insert->bind(":PhysicObjectName", car.PhysicObjectName());
+    insert->bind(":Scale", car.Scale());
+    insert->bind(":Unlocked", FlagValue(car.Unlocked()));
+    Execute(*db, *insert);
 }
 
 void ClientCarRepository::UnlockCarOnDevice(const CarInfo& car)
@@ -91,10 +91,10 @@ void ClientCarRepository::UnlockCarOnDevice(const CarInfo& car)
     AssertDatabaseExists();
     Assert::StringIsNotWhiteSpace(car.Code(), "item.Code()");
     auto db = OpenConnection();
-    sqlite3pp::command update(*db, "UPDATE Car SET Unlocked = :Unlocked WHERE Code = :Code");
-    update.bind(":Unlocked", FlagValue(car.Unlocked()));
-    update.bind(":Code", car.Code());
-    Execute(*db, update);
+    auto update = PrepareWrite(*db, "UPDATE Car SET Unlocked = :Unlocked WHERE Code = :Code");
+    update->bind(":Unlocked", FlagValue(car.Unlocked()));
+    update->bind(":Code", car.Code());
+    Execute(*db, *update);
 }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

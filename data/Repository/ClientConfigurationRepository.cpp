@@ -56,18 +56,18 @@ void ClientConfigurationRepository::SaveOrCreateConfigurationOnDevice(const Conf
     // The table holds one row, so the update needs no WHERE clause.
     const std::string sql = existing.Id() == 0 ? SqlText::Insert("Configuration", columns)
                                                : SqlText::Update("Configuration", columns);
-    sqlite3pp::command save(*db, sql.c_str());
-    save.bind(":UpdateWhenLeaderBoardChanged", FlagText(configuration.UpdateWhenLeaderBoardChanged()));
-    save.bind(":AutomaticallyPostProgressOnFacebook", FlagText(configuration.AutomaticallyPostProgressOnFacebook()));
-    save.bind(":NotifyWhenScoreOvertaken", FlagText(configuration.NotifyWhenScoreOvertaken()));
-    save.bind(":SubmitCrashReports", FlagText(configuration.SubmitCrashReports()));
-    save.bind(":Volume", configuration.Volume());
-    save.bind(":Effects", configuration.Effects());
-    save.bind(":LeftHandedControls", FlagValue(configuration.LeftHandedControls()));
-    save.bind(":Language", configuration.Language());
-    save.bind(":ShowInstructionOnStartUp", FlagValue(configuration.ShowInstructionOnStartUp()));
-    save.bind(":Vibrate", FlagValue(configuration.Vibrate()));
-    Execute(*db, save);
+    auto save = PrepareWrite(*db, sql.c_str());
+    save->bind(":UpdateWhenLeaderBoardChanged", FlagText(configuration.UpdateWhenLeaderBoardChanged()));
+    save->bind(":AutomaticallyPostProgressOnFacebook", FlagText(configuration.AutomaticallyPostProgressOnFacebook()));
+    save->bind(":NotifyWhenScoreOvertaken", FlagText(configuration.NotifyWhenScoreOvertaken()));
+    save->bind(":SubmitCrashReports", FlagText(configuration.SubmitCrashReports()));
+    save->bind(":Volume", configuration.Volume());
+    save->bind(":Effects", configuration.Effects());
+    save->bind(":LeftHandedControls", FlagValue(configuration.LeftHandedControls()));
+    save->bind(":Language", configuration.Language());
+    save->bind(":ShowInstructionOnStartUp", FlagValue(configuration.ShowInstructionOnStartUp()));
+    save->bind(":Vibrate", FlagValue(configuration.Vibrate()));
+    Execute(*db, *save);
 }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

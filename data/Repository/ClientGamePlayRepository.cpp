@@ -30,18 +30,18 @@ void ClientGamePlayRepository::SaveGamePlayToDevice(const GamePlayInfo& info)
 {
     AssertDatabaseExists();
     auto db = OpenConnection();
-    sqlite3pp::command insert(*db, SqlText::Insert("GamePlay", WithoutId(GamePlayColumns)).c_str());
-    insert.bind(":LevelId", info.LevelId());
-    insert.bind(":LevelName", info.LevelName());
-    insert.bind(":GameTypeId", info.GameTypeId());
-    insert.bind(":GameTypeName", info.GameTypeName());
-    insert.bind(":CarId", info.CarId());
-    insert.bind(":CarName", info.CarName());
-    insert.bind(":StageId", info.StageId());
-    insert.bind(":StageName", info.StageName());
-    insert.bind(":TimePlayed", info.TimePlayed());
-    insert.bind(":Completed", FlagValue(info.Completed()));
-    Execute(*db, insert);
+    auto insert = PrepareWrite(*db, SqlText::Insert("GamePlay", WithoutId(GamePlayColumns)).c_str());
+    insert->bind(":LevelId", info.LevelId());
+    insert->bind(":LevelName", info.LevelName());
+    insert->bind(":GameTypeId", info.GameTypeId());
+    insert->bind(":GameTypeName", info.GameTypeName());
+    insert->bind(":CarId", info.CarId());
+    insert->bind(":CarName", info.CarName());
+    insert->bind(":StageId", info.StageId());
+    insert->bind(":StageName", info.StageName());
+    insert->bind(":TimePlayed", info.TimePlayed());
+    insert->bind(":Completed", FlagValue(info.Completed()));
+    Execute(*db, *insert);
 }
 
 std::vector<GamePlayInfo> ClientGamePlayRepository::GetGamePlaysOnDevice()

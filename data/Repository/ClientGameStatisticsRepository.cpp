@@ -53,25 +53,25 @@ void ClientGameStatisticsRepository::AddOrUpdatePlayersStatisticsToDevice(const 
     const std::string sql = existing.Id() == 0
         ? SqlText::Insert("GameStatistic", columns)
         : SqlText::Update("GameStatistic", columns) + " WHERE " + SqlText::Equals("Id");
-    sqlite3pp::command save(*db, sql.c_str());
+    auto save = PrepareWrite(*db, sql.c_str());
     const std::string format = DateFormats().Format();
-    save.bind(":DateTimeUtcLastPlayed", statistic.DateTimeUtcLastPlayed().GetTimeAsString(format));
-    save.bind(":HighestScore", statistic.HighestScore());
-    save.bind(":CurrentTotalScore", statistic.CurrentTotalScore());
-    save.bind(":CurrentNumberOfLives", static_cast<double>(statistic.CurrentNumberOfLives()));
-    save.bind(":CurrentLevel", static_cast<double>(statistic.CurrentLevel()));
-    save.bind(":CurrentlyOnline", FlagValue(statistic.CurrentlyOnline()));
-    save.bind(":DateTimeUtcLastLogin", statistic.DateTimeUtcLastLogin().GetTimeAsString(format));
-    save.bind(":NumberOfGamesPlayed", statistic.NumberOfGamesPlayed());
-    save.bind(":CurrentPoints", static_cast<double>(statistic.CurrentPoints()));
-    save.bind(":TotalTimePlayed", statistic.TotalTimePlayed());
-    save.bind(":Revolutions", statistic.Revolutions());
-    save.bind(":NumberOfPeopleHit", statistic.NumberOfPeopleHit());
-    save.bind(":NumberOfTimesKilled", statistic.NumberOfTimesKilled());
-    save.bind(":NumberOfBurnOuts", statistic.NumberOfBurnOuts());
+    save->bind(":DateTimeUtcLastPlayed", statistic.DateTimeUtcLastPlayed().GetTimeAsString(format));
+    save->bind(":HighestScore", statistic.HighestScore());
+    save->bind(":CurrentTotalScore", statistic.CurrentTotalScore());
+    save->bind(":CurrentNumberOfLives", static_cast<double>(statistic.CurrentNumberOfLives()));
+    save->bind(":CurrentLevel", static_cast<double>(statistic.CurrentLevel()));
+    save->bind(":CurrentlyOnline", FlagValue(statistic.CurrentlyOnline()));
+    save->bind(":DateTimeUtcLastLogin", statistic.DateTimeUtcLastLogin().GetTimeAsString(format));
+    save->bind(":NumberOfGamesPlayed", statistic.NumberOfGamesPlayed());
+    save->bind(":CurrentPoints", static_cast<double>(statistic.CurrentPoints()));
+    save->bind(":TotalTimePlayed", statistic.TotalTimePlayed());
+    save->bind(":Revolutions", statistic.Revolutions());
+    save->bind(":NumberOfPeopleHit", statistic.NumberOfPeopleHit());
+    save->bind(":NumberOfTimesKilled", statistic.NumberOfTimesKilled());
+    save->bind(":NumberOfBurnOuts", statistic.NumberOfBurnOuts());
     if (existing.Id() != 0)
-        save.bind(":Id", existing.Id());
-    Execute(*db, save);
+        save->bind(":Id", existing.Id());
+    Execute(*db, *save);
 }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

@@ -32,16 +32,16 @@ void ClientInstalledVersionRepository::SaveOrCreateInstalledVersionOnDevice(cons
     auto db = OpenConnection();
     const InstalledVersion existing = GetInstalledVersionOnDevice(appVersion.AppVersion());
     if (existing.Id() == 0) {
-        sqlite3pp::command insert(*db, "INSERT INTO InstalledVersion (AppVersion ) VALUES (:AppVersion )");
-        insert.bind(":AppVersion", appVersion.AppVersion());
-        Execute(*db, insert);
+        auto insert = PrepareWrite(*db, "INSERT INTO InstalledVersion (AppVersion ) VALUES (:AppVersion )");
+        insert->bind(":AppVersion", appVersion.AppVersion());
+        Execute(*db, *insert);
         return;
     }
     // The row the look-up found is the one to update, whatever Id the record carries.
-    sqlite3pp::command update(*db, "UPDATE InstalledVersion SET AppVersion = :AppVersion WHERE Id = :Id;");
-    update.bind(":AppVersion", appVersion.AppVersion());
-    update.bind(":Id", existing.Id());
-    Execute(*db, update);
+    auto update = PrepareWrite(*db, "UPDATE InstalledVersion SET AppVersion = :AppVersion WHERE Id = :Id;");
+    update->bind(":AppVersion", appVersion.AppVersion());
+    update->bind(":Id", existing.Id());
+    Execute(*db, *update);
 }
 
 std::vector<InstalledVersion> ClientInstalledVersionRepository::GetInstalledVersionsOnDevice()

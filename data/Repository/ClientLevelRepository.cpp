@@ -115,23 +115,23 @@ int ClientLevelRepository::SaveLevelToDevice(const Level& level)
     Assert::StringIsNotWhiteSpace(level.Code(), "item.Code()");
     auto db = OpenConnection();
     {
-        sqlite3pp::command insert(*db, SqlText::Insert("Level", WithoutId(LevelColumns)).c_str());
-        insert.bind(":Code", level.Code());
-        insert.bind(":Name", level.Name());
-        insert.bind(":Description", level.Description());
-        insert.bind(":ImageUrl", level.ImageUrl());
-        insert.bind(":IconUrl", level.IconUrl());
-        insert.bind(":School", FlagValue(level.School()));
-        insert.bind(":TimeTrial", FlagValue(level.TimeTrial()));
-        insert.bind(":Survival", FlagValue(level.Survival()));
-        insert.bind(":Demolition", FlagValue(level.Demolition()));
-        insert.bind(":BurnOut", FlagValue(level.BurnOut()));
-        insert.bind(":TimeTrialUnlocked", FlagValue(level.TimeTrialUnlocked()));
-        insert.bind(":SurvivalUnlocked", FlagValue(level.SurvivalUnlocked()));
-        insert.bind(":DemolitionUnlocked", FlagValue(level.DemolitionUnlocked()));
-        insert.bind(":BurnOutUnlocked", FlagValue(level.BurnOutUnlocked()));
-        insert.bind(":Score", level.Score());
-        Execute(*db, insert);
+        auto insert = PrepareWrite(*db, SqlText::Insert("Level", WithoutId(LevelColumns)).c_str());
+        insert->bind(":Code", level.Code());
+        insert->bind(":Name", level.Name());
+        insert->bind(":Description", level.Description());
+        insert->bind(":ImageUrl", level.ImageUrl());
+        insert->bind(":IconUrl", level.IconUrl());
+        insert->bind(":School", FlagValue(level.School()));
+        insert->bind(":TimeTrial", FlagValue(level.TimeTrial()));
+        insert->bind(":Survival", FlagValue(level.Survival()));
+        insert->bind(":Demolition", FlagValue(level.Demolition()));
+        insert->bind(":BurnOut", FlagValue(level.BurnOut()));
+        insert->bind(":TimeTrialUnlocked", FlagValue(level.TimeTrialUnlocked()));
+        insert->bind(":SurvivalUnlocked", FlagValue(level.SurvivalUnlocked()));
+        insert->bind(":DemolitionUnlocked", FlagValue(level.DemolitionUnlocked()));
+        insert->bind(":BurnOutUnlocked", FlagValue(level.BurnOutUnlocked()));
+        insert->bind(":Score", level.Score());
+        Execute(*db, *insert);
     }
     sqlite3pp::query rowId(*db, "SELECT last_insert_rowid()");
     for (auto row = rowId.begin(); row != rowId.end(); ++row)
@@ -144,16 +144,16 @@ void ClientLevelRepository::UpdateLevelOnDevice(const Level& level)
     AssertDatabaseExists();
     Assert::ArgumentIsGreater(0, level.Id(), "item.Id()");
     auto db = OpenConnection();
-    sqlite3pp::command update(*db,
+    auto update = PrepareWrite(*db,
         (SqlText::Update("Level", {"TimeTrialUnlocked", "SurvivalUnlocked", "DemolitionUnlocked", "BurnOutUnlocked"})
             + " WHERE " + SqlText::Equals("Id"))
             .c_str());
-    update.bind(":TimeTrialUnlocked", FlagValue(level.TimeTrialUnlocked()));
-    update.bind(":SurvivalUnlocked", FlagValue(level.SurvivalUnlocked()));
-    update.bind(":DemolitionUnlocked", FlagValue(level.DemolitionUnlocked()));
-    update.bind(":BurnOutUnlocked", FlagValue(level.BurnOutUnlocked()));
-    update.bind(":Id", level.Id());
-    Execute(*db, update);
+    update->bind(":TimeTrialUnlocked", FlagValue(level.TimeTrialUnlocked()));
+    update->bind(":SurvivalUnlocked", FlagValue(level.SurvivalUnlocked()));
+    update->bind(":DemolitionUnlocked", FlagValue(level.DemolitionUnlocked()));
+    update->bind(":BurnOutUnlocked", FlagValue(level.BurnOutUnlocked()));
+    update->bind(":Id", level.Id());
+    Execute(*db, *update);
 }
 
 void ClientLevelRepository::UnlockLevelOnDevice(const Level& level, const GameType& type)
@@ -172,10 +172,10 @@ void ClientLevelRepository::UnlockLevelOnDevice(const Level& level, const GameTy
     if (sql == nullptr)
         return;
     auto db = OpenConnection();
-    sqlite3pp::command update(*db, sql);
-    update.bind(":Id", level.Id());
-    update.bind(":Value", 1);
-    Execute(*db, update);
+    auto update = PrepareWrite(*db, sql);
+    update->bind(":Id", level.Id());
+    update->bind(":Value", 1);
+    Execute(*db, *update);
 }
 
 Stage ClientLevelRepository::FindStageByCodeOnDevice(const std::string& code)
@@ -201,22 +201,22 @@ void ClientLevelRepository::SaveStageToDevice(const Stage& stage)
     AssertDatabaseExists();
     Assert::ArgumentIsGreater(0, stage.LevelId(), "item.LevelId()");
     auto db = OpenConnection();
-    sqlite3pp::command insert(*db, SqlText::Insert("Stage", WithoutId(StageColumns)).c_str());
-    insert.bind(":LevelId", stage.LevelId());
-    insert.bind(":TypeId", stage.TypeId());
-    insert.bind(":Code", stage.Code());
-    insert.bind(":Title", stage.Title());
-    insert.bind(":PassRequirement", std::trunc(stage.PassRequirement()));
-    insert.bind(":OneStarThreshold", stage.OneStarThreshold());
-    insert.bind(":TwoStarThreshold", stage.TwoStarThreshold());
-    insert.bind(":ThreeStarThreshold", stage.ThreeStarThreshold());
-    insert.bind(":ActualValue", stage.ActualValue());
-    insert.bind(":Unlocked", FlagValue(stage.Unlocked()));
-    insert.bind(":Rating", stage.Rating());
-    insert.bind(":ThreeStarCompletionCount", stage.ThreeStarCompletionCount());
-    insert.bind(":NumberOfTimesPlayed", stage.NumberOfTimesPlayed());
-    insert.bind(":MaxNumberOfTimesNeededToBePlayed", stage.MaxNumberOfTimesNeededToBePlayed());
-    Execute(*db, insert);
+    auto insert = PrepareWrite(*db, SqlText::Insert("Stage", WithoutId(StageColumns)).c_str());
+    insert->bind(":LevelId", stage.LevelId());
+    insert->bind(":TypeId", stage.TypeId());
+    insert->bind(":Code", stage.Code());
+    insert->bind(":Title", stage.Title());
+    insert->bind(":PassRequirement", std::trunc(stage.PassRequirement()));
+    insert->bind(":OneStarThreshold", stage.OneStarThreshold());
+    insert->bind(":TwoStarThreshold", stage.TwoStarThreshold());
+    insert->bind(":ThreeStarThreshold", stage.ThreeStarThreshold());
+    insert->bind(":ActualValue", stage.ActualValue());
+    insert->bind(":Unlocked", FlagValue(stage.Unlocked()));
+    insert->bind(":Rating", stage.Rating());
+    insert->bind(":ThreeStarCompletionCount", stage.ThreeStarCompletionCount());
+    insert->bind(":NumberOfTimesPlayed", stage.NumberOfTimesPlayed());
+    insert->bind(":MaxNumberOfTimesNeededToBePlayed", stage.MaxNumberOfTimesNeededToBePlayed());
+    Execute(*db, *insert);
 }
 
 void ClientLevelRepository::UpdateStageOnDevice(const Stage& stage)
@@ -224,17 +224,17 @@ void ClientLevelRepository::UpdateStageOnDevice(const Stage& stage)
     AssertDatabaseExists();
     Assert::ArgumentIsGreater(0, stage.Id(), "item.Id()");
     auto db = OpenConnection();
-    sqlite3pp::command update(*db,
+    auto update = PrepareWrite(*db,
         (SqlText::Update("Stage", {"ActualValue", "Unlocked", "Rating", "ThreeStarCompletionCount", "NumberOfTimesPlayed"})
             + " WHERE " + SqlText::Equals("Id"))
             .c_str());
-    update.bind(":ActualValue", stage.ActualValue());
-    update.bind(":Unlocked", FlagValue(stage.Unlocked()));
-    update.bind(":Rating", stage.Rating());
-    update.bind(":ThreeStarCompletionCount", stage.ThreeStarCompletionCount());
-    update.bind(":NumberOfTimesPlayed", stage.NumberOfTimesPlayed());
-    update.bind(":Id", stage.Id());
-    Execute(*db, update);
+    update->bind(":ActualValue", stage.ActualValue());
+    update->bind(":Unlocked", FlagValue(stage.Unlocked()));
+    update->bind(":Rating", stage.Rating());
+    update->bind(":ThreeStarCompletionCount", stage.ThreeStarCompletionCount());
+    update->bind(":NumberOfTimesPlayed", stage.NumberOfTimesPlayed());
+    update->bind(":Id", stage.Id());
+    Execute(*db, *update);
 }
 
 std::vector<Stage> ClientLevelRepository::GetStagesForLevelOnDevice(const Level& level, const GameType& type)

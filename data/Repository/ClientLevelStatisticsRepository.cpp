@@ -48,23 +48,23 @@ void ClientLevelStatisticsRepository::AddOrUpdatePlayersStatisticsToDevice(const
     const std::string sql = existing.Id() == 0
         ? SqlText::Insert("LevelStatistic", WithoutId(LevelStatisticColumns))
         : SqlText::Update("LevelStatistic", CounterColumns) + " WHERE " + SqlText::Equals("Id");
-    sqlite3pp::command save(*db, sql.c_str());
+    auto save = PrepareWrite(*db, sql.c_str());
     if (existing.Id() == 0)
-        save.bind(":LevelId", statistic.LevelId());
+        save->bind(":LevelId", statistic.LevelId());
     else
-        save.bind(":Id", existing.Id());
-    save.bind(":HighestScore", statistic.HighestScore());
-    save.bind(":CurrentTotalScore", statistic.CurrentTotalScore());
-    save.bind(":CurrentNumberOfLives", static_cast<double>(statistic.CurrentNumberOfLives()));
-    save.bind(":CurrentLevel", static_cast<double>(statistic.CurrentLevel()));
-    save.bind(":NumberOfGamesPlayed", statistic.NumberOfGamesPlayed());
-    save.bind(":CurrentPoints", static_cast<double>(statistic.CurrentPoints()));
-    save.bind(":TotalTimePlayed", statistic.TotalTimePlayed());
-    save.bind(":Revolutions", statistic.Revolutions());
-    save.bind(":NumberOfPeopleHit", statistic.NumberOfPeopleHit());
-    save.bind(":NumberOfTimesKilled", statistic.NumberOfTimesKilled());
-    save.bind(":NumberOfBurnOuts", statistic.NumberOfBurnOuts());
-    Execute(*db, save);
+        save->bind(":Id", existing.Id());
+    save->bind(":HighestScore", statistic.HighestScore());
+    save->bind(":CurrentTotalScore", statistic.CurrentTotalScore());
+    save->bind(":CurrentNumberOfLives", static_cast<double>(statistic.CurrentNumberOfLives()));
+    save->bind(":CurrentLevel", static_cast<double>(statistic.CurrentLevel()));
+    save->bind(":NumberOfGamesPlayed", statistic.NumberOfGamesPlayed());
+    save->bind(":CurrentPoints", static_cast<double>(statistic.CurrentPoints()));
+    save->bind(":TotalTimePlayed", statistic.TotalTimePlayed());
+    save->bind(":Revolutions", statistic.Revolutions());
+    save->bind(":NumberOfPeopleHit", statistic.NumberOfPeopleHit());
+    save->bind(":NumberOfTimesKilled", statistic.NumberOfTimesKilled());
+    save->bind(":NumberOfBurnOuts", statistic.NumberOfBurnOuts());
+    Execute(*db, *save);
 }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

@@ -44,14 +44,14 @@ void ClientRatingRepository::SaveOrCreateRatingOnDevice(const Rating& rating)
     const std::string sql = existing.Id() == 0
         ? SqlText::Insert("Rating", columns)
         : SqlText::Update("Rating", columns) + " WHERE " + SqlText::Equals("Id");
-    sqlite3pp::command save(*db, sql.c_str());
-    save.bind(":ReminderOption", static_cast<int>(rating.ReminderOption()));
-    save.bind(":Version", rating.Version());
-    save.bind(":NextReminderDate", rating.NextReminderDate().GetTimeAsString(DateFormats().Format()));
-    save.bind(":NumberTimesPlayedBeforeShown", rating.NumberTimesPlayedBeforeShown());
+    auto save = PrepareWrite(*db, sql.c_str());
+    save->bind(":ReminderOption", static_cast<int>(rating.ReminderOption()));
+    save->bind(":Version", rating.Version());
+    save->bind(":NextReminderDate", rating.NextReminderDate().GetTimeAsString(DateFormats().Format()));
+    save->bind(":NumberTimesPlayedBeforeShown", rating.NumberTimesPlayedBeforeShown());
     if (existing.Id() != 0)
-        save.bind(":Id", existing.Id());
-    Execute(*db, save);
+        save->bind(":Id", existing.Id());
+    Execute(*db, *save);
 }
 
 std::vector<Rating> ClientRatingRepository::GetRatingsOnDevice()

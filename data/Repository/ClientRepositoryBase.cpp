@@ -51,6 +51,15 @@ std::unique_ptr<sqlite3pp::database> ClientRepositoryBase::OpenConnection() cons
     return db;
 }
 
+std::unique_ptr<sqlite3pp::command> ClientRepositoryBase::PrepareWrite(sqlite3pp::database& db, const char* sql)
+{
+    try {
+        return std::make_unique<sqlite3pp::command>(db, sql);
+    } catch (const sqlite3pp::database_error& error) {
+        throw SqlException(error.what());
+    }
+}
+
 void ClientRepositoryBase::Execute(sqlite3pp::database& db, sqlite3pp::command& cmd)
 {
     const int rc = cmd.execute();

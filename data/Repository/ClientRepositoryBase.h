@@ -43,6 +43,10 @@ protected:
     // A new connection (read-write, create) with "PRAGMA foreign_keys = ON" run on it.
     std::unique_ptr<sqlite3pp::database> OpenConnection() const;
 
+    // Prepares a write. A statement SQLite cannot prepare (a missing table or column) throws
+    // SqlException with SQLite's own message, like a write rejected when it runs.
+    static std::unique_ptr<sqlite3pp::command> PrepareWrite(sqlite3pp::database& db, const char* sql);
+
     // Runs a write. A step that SQLite rejects (a constraint, a busy or read-only file)
     // throws SqlException with SQLite's own message instead of losing the write.
     static void Execute(sqlite3pp::database& db, sqlite3pp::command& cmd);

@@ -26,6 +26,7 @@ public:
     using ClientRepositoryBase::ClientRepositoryBase;
     using ClientRepositoryBase::AssertDatabaseExists;
     using ClientRepositoryBase::Execute;
+    using ClientRepositoryBase::PrepareWrite;
     using ClientRepositoryBase::OpenConnection;
     using ClientRepositoryBase::Select;
     using ClientRepositoryBase::SelectSingle;
@@ -155,8 +156,25 @@ TEST_F(ClientRepositoryBaseTest, RejectedWritesThrowSqliteMessage)
     }
     sqlite3pp::command fine(*db, "INSERT INTO Child (ParentId) VALUES (1)");
     EXPECT_NO_THROW(ProbeRepository::Execute(*db, fine));
-    // A missing table or column is found when the statement is prepared.
-    EXPECT_THROW(sqlite3pp::command(*db, "INSERT INTO Nowhere (a) VALUES (1)"), sqlite3pp::database_error);
+}
+
+TEST_F(ClientRepositoryBaseTest, WritesToMissingTablesOrColumnsThrowSqliteMessage)
+{
+    const ProbeRepository repository("Database.db", path);
+    auto db = repository.OpenConnection();
+    struct Case { const char* sql; const char* message; };
+    const Case cases[] = {
+        {"INSERT INTO Nowhere (a) VALUES (1)", "no such table: Nowhere"},
+        {"INSERT INTO Parent (Missing) VALUES (1)", "table Parent has no column named Missing"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ProbeRepository::PrepareWrite(*db, c.sql);
+            ADD_FAILURE() << "no exception for " << c.sql;
+        } catch (const SqlException& error) {
+            EXPECT_EQ(error.Message, c.message);
+        }
+    }
 }
 
 TEST_F(ClientRepositoryBaseTest, BusyDatabaseRejectsWrites)
