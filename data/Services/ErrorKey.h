@@ -3,10 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
-namespace Services {
+namespace QuindleStudios::Vellum2d::Client::Services {
 
 // One member of a "ModelState" object of an error answer: the key and its messages.
 struct ErrorKey {
@@ -14,7 +11,4 @@ struct ErrorKey {
     std::vector<std::string> Messages;
 };
 
-} // namespace Services
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client::Services

@@ -5,10 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
-namespace Services {
+namespace QuindleStudios::Vellum2d::Client::Services {
 
 // What went wrong with a request: a message and the keyed messages of the answer.
 struct HttpError {
@@ -16,7 +13,4 @@ struct HttpError {
     std::vector<ErrorKey> Keys;
 };
 
-} // namespace Services
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client::Services

@@ -2,10 +2,7 @@
 
 #include <string>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
-namespace Services {
+namespace QuindleStudios::Vellum2d::Client::Services {
 
 // Turns JSON text into a value of T and back. The flag tells a parser whether the value sits
 // under a named root member instead of at the document root (the error parser's
@@ -19,7 +16,4 @@ public:
     virtual std::string ToJson(const T& value, const bool& flag) = 0;
 };
 
-} // namespace Services
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client::Services

@@ -4,10 +4,7 @@
 
 #include <string>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
-namespace Services {
+namespace QuindleStudios::Vellum2d::Client::Services {
 
 // The outcome of one web-service request as the caller's callback sees it.
 template <typename T>
@@ -20,7 +17,4 @@ struct RequestResult {
     bool HasError() const { return !Error.Message.empty() || !Error.Keys.empty(); }
 };
 
-} // namespace Services
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client::Services

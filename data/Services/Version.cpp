@@ -5,9 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
+namespace QuindleStudios::Vellum2d::Client {
 
 namespace {
 
@@ -53,6 +51,4 @@ Version::Version(const std::string& text)
     _revision = numbers[3];
 }
 
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client

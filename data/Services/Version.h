@@ -2,9 +2,7 @@
 
 #include <string>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
+namespace QuindleStudios::Vellum2d::Client {
 
 // A version number of three or four parts, "a.b.c" or "a.b.c.d", as the store and the
 // application report it. A missing fourth part is 0.
@@ -26,6 +24,4 @@ private:
     int _revision = 0;
 };
 
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client

@@ -2,10 +2,7 @@
 
 #include <string>
 
-namespace QuindleStudios {
-namespace Vellum2d {
-namespace Client {
-namespace Services {
+namespace QuindleStudios::Vellum2d::Client::Services {
 
 // One app as the store's search and lookup service describes it; each field is named after
 // the JSON member it is read from.
@@ -23,7 +20,4 @@ struct iTunesAppInfo {
     std::string trackViewUrl;  // the app's store page
 };
 
-} // namespace Services
-} // namespace Client
-} // namespace Vellum2d
-} // namespace QuindleStudios
+} // namespace QuindleStudios::Vellum2d::Client::Services
