@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/HttpRefCounted.h"
+#include "engine/base/Ref.h"
 
 #include <functional>
 #include <string>
@@ -21,7 +21,7 @@ using HttpResponseCallback = std::function<void(HttpClient* client, HttpResponse
 // it as soon as the request is sent, because the client keeps its own until the answer has
 // been delivered. Read and change it on the main thread only; the client copies method, url
 // and headers when the request is sent, so later changes to those do not reach that transfer.
-class HttpRequest : public HttpRefCounted {
+class HttpRequest : public Ref {
 public:
     HttpRequest() = default;
 

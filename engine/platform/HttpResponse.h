@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/HttpRefCounted.h"
+#include "engine/base/Ref.h"
 
 #include <string>
 #include <utility>
@@ -13,7 +13,7 @@ class HttpRequest;
 // The answer to one request, handed to its callback on the main thread. `isSuccess` tells
 // whether the transfer completed; an HTTP error status such as 404 is still a completed
 // transfer, with that status code and the body the server sent.
-class HttpResponse : public HttpRefCounted {
+class HttpResponse : public Ref {
 public:
     // Keeps a reference to the request for as long as the response lives.
     explicit HttpResponse(HttpRequest* request);
