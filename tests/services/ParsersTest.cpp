@@ -161,7 +161,7 @@ TEST(Parsers, AppListReadsEveryMemberOfEachNamedAppInOrder)
 TEST(Parsers, AppListOfUnexpectedShapeIsEmpty)
 {
     const std::string deepClosed = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string json : {std::string(R"({"resultCount":0})"), std::string(R"({"results":{"trackName":"A"}})"),
+    for (const std::string& json : {std::string(R"({"resultCount":0})"), std::string(R"({"results":{"trackName":"A"}})"),
                                    std::string(R"({"results":null})"), std::string(R"([{"trackName":"A"}])"),
                                    std::string("42"), std::string(R"({"results":[[{"trackName":"A"}],"A"]})"),
                                    deepClosed}) {
