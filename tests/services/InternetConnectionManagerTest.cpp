@@ -18,4 +18,7 @@ TEST(InternetConnectionManager, ReportsNoConnectionAndOutlivesEveryRelease)
     // Still the one reference it was made with, and still usable.
     EXPECT_EQ(manager->getReferenceCount(), 1u);
     EXPECT_FALSE(manager->IsInternetConnectionAvailable());
+
+    // No release frees it; the test gives the memory back itself.
+    delete manager;
 }
