@@ -415,7 +415,7 @@ void PhysicsBody::applyTorque(float torque)
 
 void PhysicsBody::resetForces()
 {
-    _force = Vec2::ZERO;
+    _force = Vec2::zero();
     _torque = 0.0f;
 }
 
@@ -510,6 +510,7 @@ void PhysicsBody::setPositionOffset(const Vec2& offset)
         return;
     }
     _positionOffset = offset;
+    _syncedPose.valid = false;
 }
 
 void PhysicsBody::setShapeScale(float sx, float sy)

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/physics/PhysicsBaseStandIn.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 #include <limits>
@@ -31,16 +33,16 @@ public:
     // mass and moment may be INFINITE_MASS; other values must be positive and finite.
     static PhysicsBody* create(float mass, float moment);
     static PhysicsBody* createCircle(float radius, const PhysicsMaterial& material = PhysicsMaterial(),
-                                     const Vec2& offset = Vec2::ZERO);
+                                     const Vec2& offset = Vec2::zero());
     static PhysicsBody* createBox(const Size& size, const PhysicsMaterial& material = PhysicsMaterial(),
-                                  const Vec2& offset = Vec2::ZERO);
+                                  const Vec2& offset = Vec2::zero());
     static PhysicsBody* createPolygon(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
-                                      const Vec2& offset = Vec2::ZERO);
+                                      const Vec2& offset = Vec2::zero());
     // Edge bodies are static.
     static PhysicsBody* createEdgeSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material = PhysicsMaterial(),
                                           float border = 1.0f);
     static PhysicsBody* createEdgeBox(const Size& size, const PhysicsMaterial& material = PhysicsMaterial(),
-                                      float border = 1.0f, const Vec2& offset = Vec2::ZERO);
+                                      float border = 1.0f, const Vec2& offset = Vec2::zero());
     static PhysicsBody* createEdgePolygon(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
                                           float border = 1.0f);
     static PhysicsBody* createEdgeChain(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
@@ -94,10 +96,10 @@ public:
 
     // Impulses at the centre or at an offset given in the body's own frame. applyImpulse takes a
     // scene-space impulse, applyLocalImpulse one in the body's frame (it turns with the body).
-    void applyImpulse(const Vec2& impulse, const Vec2& offset = Vec2::ZERO);
-    void applyLocalImpulse(const Vec2& impulse, const Vec2& offset = Vec2::ZERO);
+    void applyImpulse(const Vec2& impulse, const Vec2& offset = Vec2::zero());
+    void applyLocalImpulse(const Vec2& impulse, const Vec2& offset = Vec2::zero());
     // Forces act on every step until resetForces.
-    void applyForce(const Vec2& force, const Vec2& offset = Vec2::ZERO);
+    void applyForce(const Vec2& force, const Vec2& offset = Vec2::zero());
     void applyTorque(float torque);
     void resetForces();
     Vec2 getAppliedForce() const { return _force; }
@@ -145,7 +147,7 @@ private:
     friend class PhysicsWorld;
     friend class PhysicsJoint;
     friend class PhysicsNodeSync;
-    friend class Node;
+    friend class PhysicsNodeLink;
 
     PhysicsBody();
     bool init(float mass, float moment);
@@ -202,6 +204,8 @@ private:
     // node moved since (by code, actions or an ancestor) is told apart from one left alone.
     struct SyncedPose {
         bool valid = false;
+        bool reportedBadPose = false;
+        unsigned long long transformVersion = 0;
         double x = 0.0, y = 0.0, angle = 0.0;
         float scaleX = 1.0f, scaleY = 1.0f;
     } _syncedPose;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/PhysicsBaseStandIn.h"
+#include "engine/base/Vec2.h"
 
 namespace engine {
 

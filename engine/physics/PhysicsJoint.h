@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/physics/PhysicsBaseStandIn.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Vec2.h"
 
 struct cpConstraint;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Size.h"
 #include "engine/physics/PhysicsShapePolygon.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ class PhysicsShapeBox : public PhysicsShapePolygon {
 public:
     // Null (with a logged error) unless both sides are positive and finite.
     static PhysicsShapeBox* create(const Size& size, const PhysicsMaterial& material = PhysicsMaterial(),
-                                   const Vec2& offset = Vec2::ZERO);
+                                   const Vec2& offset = Vec2::zero());
 
     Size getSize() const { return _size; }
 

@@ -8,7 +8,7 @@ class PhysicsShapeCircle : public PhysicsShape {
 public:
     // Null (with a logged error) unless the radius is positive and radius and offset are finite.
     static PhysicsShapeCircle* create(float radius, const PhysicsMaterial& material = PhysicsMaterial(),
-                                      const Vec2& offset = Vec2::ZERO);
+                                      const Vec2& offset = Vec2::zero());
 
     float getRadius() const { return _radius; }
 

@@ -41,7 +41,7 @@ PhysicsShapeEdge::PhysicsShapeEdge(Type type, const PhysicsMaterial& material, c
 
 PhysicsShapeEdge* PhysicsShapeEdge::createSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material, float border)
 {
-    return make(Type::EdgeSegment, {a, b}, false, material, border, Vec2::ZERO);
+    return make(Type::EdgeSegment, {a, b}, false, material, border, Vec2::zero());
 }
 
 PhysicsShapeEdge* PhysicsShapeEdge::createBox(const Size& size, const PhysicsMaterial& material, float border, const Vec2& offset)

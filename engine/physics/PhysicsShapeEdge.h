@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Size.h"
 #include "engine/physics/PhysicsShape.h"
 
 #include <vector>
@@ -14,11 +15,11 @@ public:
     static PhysicsShapeEdge* createSegment(const Vec2& a, const Vec2& b, const PhysicsMaterial& material = PhysicsMaterial(),
                                            float border = 1.0f);
     static PhysicsShapeEdge* createBox(const Size& size, const PhysicsMaterial& material = PhysicsMaterial(),
-                                       float border = 1.0f, const Vec2& offset = Vec2::ZERO);
+                                       float border = 1.0f, const Vec2& offset = Vec2::zero());
     static PhysicsShapeEdge* createPolygon(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
-                                           float border = 1.0f, const Vec2& offset = Vec2::ZERO);
+                                           float border = 1.0f, const Vec2& offset = Vec2::zero());
     static PhysicsShapeEdge* createChain(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
-                                         float border = 1.0f, const Vec2& offset = Vec2::ZERO);
+                                         float border = 1.0f, const Vec2& offset = Vec2::zero());
 
     // The corners the edges join, in the body's frame, offset included.
     const std::vector<Vec2>& getPoints() const { return _points; }

@@ -11,7 +11,7 @@ class PhysicsShapePolygon : public PhysicsShape {
 public:
     // Null (with a logged error) for fewer than 3 points, non-finite values or no area.
     static PhysicsShapePolygon* create(const Vec2* points, int count, const PhysicsMaterial& material = PhysicsMaterial(),
-                                       const Vec2& offset = Vec2::ZERO);
+                                       const Vec2& offset = Vec2::zero());
 
     // The hull's corners in the body's frame, offset included, counter-clockwise.
     const std::vector<Vec2>& getPoints() const { return _points; }

@@ -1,5 +1,8 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/base/RefPtr.h"
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsContactRules.h"
@@ -8,6 +11,7 @@
 #include "engine/physics/PhysicsNodeSync.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/physics/PhysicsStepPlan.h"
+#include "engine/scene/Node.h"
 
 #include <chipmunk/chipmunk.h>
 
@@ -282,20 +286,19 @@ bool PhysicsWorld::onContactBegin(cpArbiter* arbiter)
     data.normal = Vec2(static_cast<float>(set.normal.x), static_cast<float>(set.normal.y));
     contact.setContactData(data);
 
-    // Listeners may remove these bodies (and free their nodes); keep the bodies alive until
-    // the verdict is in. Nodes are kept alive by whoever dispatches to the listeners.
-    bodyA->retain();
-    bodyB->retain();
+    // Listeners may remove these bodies and their nodes; all stay alive until the verdict is in.
+    RefPtr<PhysicsBody> keepBodyA(bodyA);
+    RefPtr<PhysicsBody> keepBodyB(bodyB);
+    RefPtr<Node> keepNodeA(bodyA->getNode());
+    RefPtr<Node> keepNodeB(bodyB->getNode());
     bool verdict = dispatchContactBegin(contact);
-    bodyA->release();
-    bodyB->release();
     return collide && verdict;
 }
 
 bool PhysicsWorld::dispatchContactBegin(PhysicsContact& contact)
 {
-    if (!_contactBeginHandler) return true;
-    return _contactBeginHandler(contact);
+    if (_contactBeginHandler) return _contactBeginHandler(contact);
+    return Director::getInstance()->getEventDispatcher()->dispatchPhysicsContactBegin(contact);
 }
 
 } // namespace engine

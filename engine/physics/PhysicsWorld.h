@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/PhysicsBaseStandIn.h"
+#include "engine/base/Vec2.h"
 
 #include <functional>
 #include <vector>
@@ -61,7 +61,8 @@ public:
     // True while Chipmunk steps (contact callbacks run then).
     bool isLocked() const { return _locked; }
 
-    // Where contact-begin events go. Without a handler every contact's verdict is true.
+    // Where contact-begin events go: by default the director's event dispatcher, whose
+    // physics-contact listeners all run and must all agree; tests may put a handler of their own.
     void setContactBeginHandler(ContactBeginHandler handler) { _contactBeginHandler = std::move(handler); }
     // Hands a contact to the handler; test seam for contacts built without the solver.
     bool dispatchContactBegin(PhysicsContact& contact);

@@ -120,7 +120,7 @@ TEST(PhysicsBody, LocalImpulseTurnsWithTheBodyAndWorldImpulseDoesNot)
     EXPECT_NEAR(body->getVelocity().x, 0.0f, 1e-5f);
     EXPECT_NEAR(body->getVelocity().y, -1.0f, 1e-5f);
 
-    body->setVelocity(Vec2::ZERO);
+    body->setVelocity(Vec2::zero());
     body->applyImpulse(Vec2(mass, 0.0f));
     EXPECT_NEAR(body->getVelocity().x, 1.0f, 1e-5f);
     EXPECT_NEAR(body->getVelocity().y, 0.0f, 1e-5f);

@@ -2,6 +2,8 @@
 
 #include "PhysicsTestSupport.h"
 
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/RefPtr.h"
 #include "engine/physics/PhysicsJointPin.h"
 
 #include <gtest/gtest.h>
@@ -73,23 +75,19 @@ TEST(PhysicsJoint, JointLeavesTheWorldWithEitherBody)
     PhysicsBody* car = addCircle(world, Vec2(0.0f, 0.0f));
     PhysicsBody* target = addTarget(world, Vec2(5.0f, 0.0f));
     PhysicsJointPin* pin = PhysicsJointPin::create(target, car, Vec2(5.0f, 0.0f));
-    pin->retain();
+    RefPtr<PhysicsJointPin> keepPin(pin);
     ASSERT_TRUE(world.addJoint(pin));
     EXPECT_FALSE(world.addJoint(pin)); // twice: refused
     EXPECT_EQ(world.getAllJoints().size(), 1u);
+    AutoreleasePool::getInstance()->drain(); // from here the world alone holds the bodies
 
-    world.removeBody(target);
+    world.removeBody(target); // the target is freed here
     EXPECT_EQ(pin->getWorld(), nullptr);
     EXPECT_TRUE(world.getAllJoints().empty());
-    stepFrames(world, 2);
-
-    // The target is gone for good: the joint cannot come back.
-    target->release();
     EXPECT_EQ(pin->getBodyA(), nullptr);
     EXPECT_EQ(pin->getBodyB(), nullptr);
-    EXPECT_FALSE(world.addJoint(pin));
     EXPECT_TRUE(car->getJoints().empty());
-    pin->release();
+    EXPECT_FALSE(world.addJoint(pin)); // a joint whose body is gone
     stepFrames(world, 2);
 }
 
@@ -100,11 +98,11 @@ TEST(PhysicsJoint, JointNeedsBothBodiesInTheWorld)
     PhysicsBody* car = addCircle(world, Vec2(0.0f, 0.0f));
     PhysicsBody* stranger = addCircle(other, Vec2(0.0f, 0.0f));
     PhysicsBody* loose = PhysicsBody::createCircle(3.0f);
-    EXPECT_FALSE(world.addJoint(PhysicsJointPin::create(car, stranger, Vec2::ZERO)));
-    EXPECT_FALSE(world.addJoint(PhysicsJointPin::create(car, loose, Vec2::ZERO)));
+    EXPECT_FALSE(world.addJoint(PhysicsJointPin::create(car, stranger, Vec2::zero())));
+    EXPECT_FALSE(world.addJoint(PhysicsJointPin::create(car, loose, Vec2::zero())));
     EXPECT_FALSE(world.addJoint(nullptr));
-    EXPECT_EQ(PhysicsJointPin::create(car, car, Vec2::ZERO), nullptr);
-    EXPECT_EQ(PhysicsJointPin::create(car, nullptr, Vec2::ZERO), nullptr);
+    EXPECT_EQ(PhysicsJointPin::create(car, car, Vec2::zero()), nullptr);
+    EXPECT_EQ(PhysicsJointPin::create(car, nullptr, Vec2::zero()), nullptr);
     EXPECT_EQ(PhysicsJointPin::create(car, loose, Vec2(std::nanf(""), 0.0f)), nullptr);
     stepFrames(world, 2);
     stepFrames(other, 2);
