@@ -7,13 +7,11 @@
 #include <chipmunk/chipmunk.h>
 
 #include <cmath>
-#include <limits>
 
 namespace engine {
 
 bool PhysicsJoint::init(PhysicsBody* a, PhysicsBody* b)
 {
-    _maxForce = std::numeric_limits<float>::infinity();
     if (!a || !b) {
         logPhysicsError("joint needs two bodies");
         return false;

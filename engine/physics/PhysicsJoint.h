@@ -3,6 +3,8 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Vec2.h"
 
+#include <limits>
+
 struct cpConstraint;
 
 namespace engine {
@@ -52,7 +54,7 @@ private:
     cpConstraint* _constraint = nullptr;
     PhysicsWorld* _world = nullptr;      // logical membership
     PhysicsWorld* _spaceOwner = nullptr; // whose Chipmunk space holds the constraint
-    float _maxForce;
+    float _maxForce = std::numeric_limits<float>::infinity();
     bool _collisionEnabled = true;
 };
 

@@ -24,14 +24,13 @@ public:
     // The corners the edges join, in the body's frame, offset included.
     const std::vector<Vec2>& getPoints() const { return _points; }
     float getBorderWidth() const { return _border; }
-    int getSegmentCount() const { return static_cast<int>(chipmunkSegmentCount()); }
+    int getSegmentCount() const { return static_cast<int>(_segmentCount); }
 
 private:
     PhysicsShapeEdge(Type type, const PhysicsMaterial& material, const Vec2& offset, float border, std::vector<Vec2> points,
                      std::vector<Piece> pieces);
     static PhysicsShapeEdge* make(Type type, std::vector<Vec2> points, bool closed, const PhysicsMaterial& material,
                                   float border, const Vec2& offset);
-    size_t chipmunkSegmentCount() const { return _segmentCount; }
 
     std::vector<Vec2> _points;
     float _border;

@@ -43,7 +43,8 @@ Scene* Scene::createWithPhysics()
 
 bool Scene::initWithPhysics()
 {
-    if (!init()) {
+    // Not the virtual init: a subclass's init may itself call initWithPhysics.
+    if (!Scene::init()) {
         return false;
     }
     delete _physicsWorld;

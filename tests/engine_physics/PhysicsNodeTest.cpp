@@ -242,6 +242,20 @@ TEST_F(PhysicsNodeTest, ScalingAnOverlappingSensorReportsNoNewBegin)
     EXPECT_EQ(begins, 1);
 }
 
+TEST_F(PhysicsNodeTest, FrozenWorldStillFollowsItsNodes)
+{
+    world->setSpeed(0.0f);
+    PhysicsBody* body = ball();
+    body->setVelocity(Vec2(60.0f, 0.0f));
+    Node* node = addBodyNode(scene, Vec2(100.0f, 100.0f), body);
+    frames(10);
+    expectNear(body->getPosition(), Vec2(100.0f, 100.0f));
+    node->setPosition(Vec2(150.0f, 120.0f));
+    frames(1);
+    expectNear(body->getPosition(), Vec2(150.0f, 120.0f));
+    expectNear(node->getPosition(), Vec2(150.0f, 120.0f));
+}
+
 TEST_F(PhysicsNodeTest, NodeWithABodyInASceneWithoutAWorldIsInert)
 {
     Scene* plain = Scene::create();

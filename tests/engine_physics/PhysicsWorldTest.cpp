@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -154,4 +155,25 @@ TEST(PhysicsWorld, DestroyingAWorldLeavesItsBodiesUsable)
     EXPECT_TRUE(next.addBody(body));
     stepFrames(next, 2);
     body->release();
+}
+
+TEST(PhysicsWorld, PeopleSpawnedOnOneSpotSeparateWithoutBlowingUp)
+{
+    PhysicsWorld world;
+    std::vector<PhysicsBody*> people;
+    for (int i = 0; i < 25; ++i) {
+        PhysicsBody* person = addCircle(world, Vec2(-100.0f, -100.0f), 9.0f, PhysicsMaterial(0.0f, 0.0f, 0.0f));
+        person->setLinearDamping(2.0f);
+        person->setAngularDamping(2.0f);
+        people.push_back(person);
+    }
+    stepFrames(world, 120);
+    float farthest = 0.0f;
+    for (PhysicsBody* person : people) {
+        Vec2 p = person->getPosition();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        farthest = std::max(farthest, (p - Vec2(-100.0f, -100.0f)).length());
+    }
+    EXPECT_GT(farthest, 9.0f);  // they did move apart
+    EXPECT_LT(farthest, 200.0f); // but only about as far as the crowd is wide
 }
