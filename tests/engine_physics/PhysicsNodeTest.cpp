@@ -1,7 +1,7 @@
 // Bodies on nodes in a running scene: following the node and its ancestors, moving dynamic
 // nodes, scale reaching the shapes, scenes without a world, and the scene graph's removals.
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
@@ -28,31 +28,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int ALL = -1;
-
-// Moves its target by a fixed offset over its duration, as the game's move actions do.
-class SlideBy : public ActionInterval {
-public:
-    static SlideBy* create(float duration, const Vec2& by)
-    {
-        auto* action = new SlideBy();
-        action->initWithDuration(duration);
-        action->_by = by;
-        action->autorelease();
-        return action;
-    }
-    void startWithTarget(Node* target) override
-    {
-        ActionInterval::startWithTarget(target);
-        _start = target->getPosition();
-    }
-    void update(float t) override { getTarget()->setPosition(_start + _by * t); }
-    SlideBy* clone() const override { return create(getDuration(), _by); }
-    SlideBy* reverse() const override { return create(getDuration(), -_by); }
-
-private:
-    Vec2 _start;
-    Vec2 _by;
-};
 
 class PhysicsNodeTest : public ::testing::Test {
 protected:
@@ -164,7 +139,7 @@ TEST_F(PhysicsNodeTest, AnActionOnAnAncestorMovesTheBodyAndKeepsItsVelocity)
     PhysicsBody* body = ball();
     Node* node = addBodyNode(layer, Vec2(100.0f, 100.0f), body);
     body->setVelocity(Vec2(0.0f, 60.0f));
-    layer->runAction(SlideBy::create(1.0f, Vec2(120.0f, 0.0f)));
+    layer->runAction(MoveBy::create(1.0f, Vec2(120.0f, 0.0f)));
     frames(60);
     expectNear(body->getPosition(), Vec2(220.0f, 160.0f), 0.05f);
     EXPECT_NEAR(body->getVelocity().y, 60.0f, 1e-3f);
