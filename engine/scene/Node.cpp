@@ -8,6 +8,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/physics/PhysicsNodeLink.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ bool Node::init() { return true; }
 
 Node::~Node()
 {
+    PhysicsNodeLink::onNodeDestroyed(_physicsBody);
     // Nothing may keep pointing at a node that is gone, even one freed without clean-up.
     _eventDispatcher->removeEventListenersForTarget(this);
     _scheduler->unscheduleAllForTarget(this);
@@ -457,6 +459,7 @@ void Node::onEnter()
     _running = true;
     bumpGraphRevision();
     resume();
+    PhysicsNodeLink::onEnter(this, _physicsBody);
     const std::vector<Node*> children = _children;
     std::vector<RefPtr<Node>> keep(children.begin(), children.end());
     for (Node* child : children) {
@@ -476,6 +479,7 @@ void Node::onExit()
         }
     }
     pause();
+    PhysicsNodeLink::onExit(this, _physicsBody);
     _running = false;
     bumpGraphRevision();
 }
@@ -485,6 +489,7 @@ void Node::cleanup()
     stopAllActions();
     unscheduleAllCallbacks();
     _eventDispatcher->removeEventListenersForTarget(this);
+    PhysicsNodeLink::onCleanup(_physicsBody);
     const std::vector<Node*> children = _children;
     std::vector<RefPtr<Node>> keep(children.begin(), children.end());
     for (Node* child : children) {
@@ -674,6 +679,6 @@ void Node::resume()
 
 // --- Physics ----------------------------------------------------------------------------------
 
-void Node::setPhysicsBody(PhysicsBody* body) { _physicsBody = body; }
+void Node::setPhysicsBody(PhysicsBody* body) { PhysicsNodeLink::setBody(this, _physicsBody, body); }
 
 } // namespace engine
