@@ -168,7 +168,7 @@ TEST_F(FirstStartTest, OpensOnlyTheFirstStageOfEachLevelAndType)
 {
     SqliteFile db(databasePath);
     // 51 groups of a level and a game type, each with its first stage open and no other.
-    EXPECT_EQ(db.count("Stage WHERE Unlocked = 1"), 51);
+    EXPECT_EQ(db.count("Stage", "Unlocked = 1"), 51);
     EXPECT_EQ(db.integer("SELECT COUNT(*) FROM (SELECT DISTINCT LevelId, TypeId FROM Stage)"), 51);
     EXPECT_EQ(db.column("SELECT Code FROM Stage WHERE Unlocked = 1 AND Title <> 'Mission 1'"),
         std::vector<std::string> {});
@@ -219,7 +219,7 @@ TEST_F(FirstStartTest, WritesWholeStageRows)
         false);
 
     SqliteFile db(databasePath);
-    EXPECT_EQ(db.count("Stage WHERE PassRequirement <> OneStarThreshold OR ActualValue <> 0 OR Rating <> 0 "
+    EXPECT_EQ(db.count("Stage", "PassRequirement <> OneStarThreshold OR ActualValue <> 0 OR Rating <> 0 "
                        "OR NumberOfTimesPlayed <> 0 OR ThreeStarCompletionCount <> 0 "
                        "OR MaxNumberOfTimesNeededToBePlayed <> 30"),
         0);

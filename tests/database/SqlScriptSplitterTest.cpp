@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ struct SplitCase {
     std::string script;
     std::vector<std::string> statements;
 };
+
+void PrintTo(const SplitCase& splitCase, std::ostream* out)
+{
+    *out << splitCase.name;
+}
 
 class SqlScriptSplitterCases : public testing::TestWithParam<SplitCase> {
 };

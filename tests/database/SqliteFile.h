@@ -78,9 +78,9 @@ public:
         return value;
     }
 
-    long long count(const std::string& table) const
+    long long count(const std::string& table, const std::string& condition = "") const
     {
-        return integer("SELECT COUNT(*) FROM \"" + table + "\"");
+        return integer("SELECT COUNT(*) FROM \"" + table + "\"" + (condition.empty() ? "" : " WHERE " + condition));
     }
 
     std::vector<std::string> tables() const

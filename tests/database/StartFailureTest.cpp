@@ -174,7 +174,7 @@ TEST_F(StartFailureTest, AStaleBuildFromAnEarlierStartIsDiscarded)
     ASSERT_TRUE(DatabaseInitializer(creationScript(), "Database.db").Initialize(databasePath));
 
     ExpectCompleteContent(databasePath);
-    EXPECT_EQ(SqliteFile(databasePath).count("Level WHERE Code = 'STALE'"), 0);
+    EXPECT_EQ(SqliteFile(databasePath).count("Level", "Code = 'STALE'"), 0);
     EXPECT_EQ(filesInFolder(), std::vector<std::string> {"Database.db"});
 }
 
