@@ -58,6 +58,14 @@ protected:
     T SelectSingle(sqlite3pp::database& db, const std::string& sql, const Binder& binder,
         const Populator<T>& populator) const;
 
+    // A binder for statements without parameters.
+    static void NoParameters(sqlite3pp::query&) {}
+    // The column list without its first entry, the row key Id that the database assigns.
+    static std::vector<std::string> WithoutId(const std::vector<std::string>& columns)
+    {
+        return std::vector<std::string>(columns.begin() + 1, columns.end());
+    }
+
     static int FlagValue(bool flag) { return flag ? 1 : 0; }
     // Towards zero, kept inside the int range (NaN gives 0).
     static int TruncateToInt(double value);
