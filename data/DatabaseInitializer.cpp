@@ -9,6 +9,7 @@
 #include "data/SqlException.h"
 #include "data/SqlScriptSplitter.h"
 #include "data/Utilities/Assert.h"
+#include "data/Utilities/SqlText.h"
 #include "data/sqlite3pp/database.h"
 #include "data/sqlite3pp/query.h"
 #include "engine/platform/FileUtils.h"
@@ -19,6 +20,7 @@
 namespace QuindleStudios::Vellum2d::Client {
 
 using Utilities::Assert;
+using Utilities::SqlText;
 
 namespace {
 
@@ -39,18 +41,6 @@ const char* const RequiredTables[] = {
 bool EndsWith(const std::string& text, const std::string& ending)
 {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-// Names joined into SQL text are quoted, so that no name can end the statement or add another.
-std::string QuoteIdentifier(const std::string& name)
-{
-    std::string quoted = "\"";
-    for (char c : name) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
 }
 
 // A database file with the files SQLite may keep beside it; an interrupted build can leave a
@@ -154,8 +144,9 @@ bool DatabaseInitializer::CheckIfTableExists(const std::string& databasePath, co
     try {
         sqlite3pp::database database(databasePath.c_str());
         database.execute("PRAGMA foreign_keys = ON");
-        // Preparing is enough: a missing table fails the prepare.
-        sqlite3pp::query query(database, ("SELECT * FROM " + QuoteIdentifier(name) + ";").c_str());
+        // Preparing is enough: a missing table fails the prepare. Like every name joined into
+        // SQL here, the name is quoted, so it can never end the statement or add another.
+        sqlite3pp::query query(database, ("SELECT * FROM " + SqlText::QuoteIdentifier(name) + ";").c_str());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -211,7 +202,7 @@ bool DatabaseInitializer::CheckIfColumnExistsOnTable(const std::string& database
     try {
         sqlite3pp::database database(databasePath.c_str());
         database.execute("PRAGMA foreign_keys = ON");
-        sqlite3pp::query query(database, ("PRAGMA table_info( " + QuoteIdentifier(table) + ");").c_str());
+        sqlite3pp::query query(database, ("PRAGMA table_info( " + SqlText::QuoteIdentifier(table) + ");").c_str());
         for (auto row = query.begin(); row != query.end(); ++row) {
             // Column 1 is the column's name; the names are compared exactly, case included.
             if ((*row).get<std::string>(1) == column)
@@ -231,8 +222,8 @@ void DatabaseInitializer::CreateColumnOnTable(const std::string& databasePath, c
     Assert::StringIsNotWhiteSpace(type, "type");
     if (!DoesFileExist(databasePath))
         throw FileNotFoundException("File " + databasePath);
-    const std::string statement =
-        "ALTER TABLE  " + QuoteIdentifier(table) + " ADD COLUMN " + QuoteIdentifier(column) + " " + type + ";";
+    const std::string statement = "ALTER TABLE  " + SqlText::QuoteIdentifier(table) + " ADD COLUMN "
+        + SqlText::QuoteIdentifier(column) + " " + type + ";";
     try {
         sqlite3pp::database database(databasePath.c_str());
         database.execute("PRAGMA foreign_keys = ON");
