@@ -1,0 +1,14 @@
+#pragma once
+
+// Code texts of the cricket pitch, a burnout arena.
+// CricketPitchLevelLayer derives from this struct, so these are its LevelCode and stage
+// codes. They live apart from the level class so that the database seeding writes the very
+// same texts without including the engine. The level factory matches LevelCode ignoring
+// case; a mission is found by its stage code exactly. constexpr: set before any code runs.
+struct CricketPitchLevelCodes {
+    static constexpr const char* LevelCode = "CRICKET-PITCH1";
+
+    // The burnout missions, in mission order.
+    static constexpr const char* BurnOutStage1Code = "CRICKET-PITCH_BurnOut_S1";
+    static constexpr const char* BurnOutStage2Code = "CRICKET-PITCH_BurnOut_S2";
+};
