@@ -2,6 +2,7 @@
 
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -79,7 +80,7 @@ std::string SoundSystem::lastError() const
 
 std::string SoundSystem::resolveLocked(const std::string& file) const
 {
-    return _resolver ? _resolver(file) : file;
+    return _resolver ? _resolver(file) : FileUtils::getInstance()->fullPathFor(file);
 }
 
 void SoundSystem::recordLocked(AudioCall call)

@@ -46,8 +46,8 @@ public:
     // Name of the running backend ("headless", "sdl_mixer").
     std::string backendName() const;
 
-    // Maps a bare sound name to a file path (the search paths). Called under the lock, so it
-    // must be thread-safe. Default: names are used as given.
+    // Maps a bare sound name to a file path. Called under the lock, so it must be
+    // thread-safe. Default: the file utilities' search paths ("audio", "audio/sayings", ...).
     void setPathResolver(std::function<std::string(const std::string&)> resolver);
 
     // Why the last preload or play failed (missing or undecodable file); empty after success.

@@ -1,5 +1,6 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/SoundSystem.h"
+#include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,18 @@ TEST_F(AudioPlayersTest, MissingFileIsASilentZeroIdWithAReason)
     const std::string real = std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/beep.mp3";
     EXPECT_EQ(sound.effects()->play(real), 1u);
     EXPECT_TRUE(sound.lastError().empty());
+}
+
+TEST_F(AudioPlayersTest, BareNamesAreFoundThroughTheSearchPaths)
+{
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(VELLUM_TEST_SOURCE_DIR);
+    files->setSearchPaths({"audio", "fixtures"});
+    rec->setCheckFiles(true);
+    const SoundId id = sound.effects()->play("beep.mp3");
+    files->reset();
+    ASSERT_NE(id, 0u) << sound.lastError();
+    EXPECT_EQ(rec->voice(SoundGroup::Effects, id).path, std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/beep.mp3");
 }
 
 TEST_F(AudioPlayersTest, CallsFromAnotherThreadAreSafeAndRecordedWithTheirThread)
