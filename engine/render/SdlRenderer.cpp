@@ -79,6 +79,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : _renderer(renderer)
     , _surface(surface)
 {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     refreshOutputSize();
 }
 
@@ -181,6 +183,17 @@ void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const Rend
         SDL_SetTextureBlendMode(sdl, sdlBlend(blend));
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
+    }
+    if (_software) {
+        _scratchVertices.resize(static_cast<std::size_t>(indexCount));
+        _scratchIndices.resize(static_cast<std::size_t>(indexCount));
+        for (int i = 0; i < indexCount; ++i) {
+            _scratchVertices[static_cast<std::size_t>(i)] = vertices[indices[i]];
+            _scratchIndices[static_cast<std::size_t>(i)] = i;
+        }
+        vertices = _scratchVertices.data();
+        vertexCount = indexCount;
+        indices = _scratchIndices.data();
     }
     SDL_RenderGeometry(_renderer, sdl, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
                        indices, indexCount);

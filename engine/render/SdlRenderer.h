@@ -58,6 +58,13 @@ private:
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
     int _outputWidth = 0;
     int _outputHeight = 0;
+    // SDL's software renderer takes pairs of triangles that share two indices and form an
+    // upright rectangle for a plain copy, and gets rotated texture coordinates (sheet frames
+    // stored turned) and some vertex orders wrong. Giving every triangle its own vertices
+    // keeps it on the triangle path.
+    bool _software = false;
+    std::vector<RenderVertex> _scratchVertices;
+    std::vector<int> _scratchIndices;
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;
     std::unordered_map<TextureHandle, SDL_Texture*> _textures;
