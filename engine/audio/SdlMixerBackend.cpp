@@ -57,8 +57,13 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string* error)
 
 SdlMixerBackend::~SdlMixerBackend()
 {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    // A program that ends without SoundSystem::shutdown() may get here after SDL_Quit; the
+    // device is gone then, and only memory is left to free.
+    const bool deviceUp = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (deviceUp) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+    }
     for (auto& entry : _pitched)
         Mix_FreeChunk(entry.second->chunk); // frees the header only; the samples are ours
     _pitched.clear();
@@ -67,9 +72,11 @@ SdlMixerBackend::~SdlMixerBackend()
             Mix_FreeChunk(entry.second);
     for (auto& entry : _music)
         Mix_FreeMusic(entry.second);
-    Mix_CloseAudio();
+    if (deviceUp) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 float SdlMixerBackend::quantisePitch(float pitch)
