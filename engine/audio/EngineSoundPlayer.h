@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/audio/AudioTypes.h"
+
+#include <string>
+
+namespace engine {
+
+class SoundSystem;
+
+// The second player, used by the game for car-engine sounds: its sounds are paused and
+// resumed apart from the effects. Same id rules as the effects player (ids from 1, never
+// reused, stop of 0 or a stale id ignored); the volume of each sound is clamped to [0, 1].
+// Safe from any thread.
+class EngineSoundPlayer {
+public:
+    static EngineSoundPlayer* getInstance();
+
+    explicit EngineSoundPlayer(SoundSystem& system) : _system(system) {}
+    EngineSoundPlayer(const EngineSoundPlayer&) = delete;
+    EngineSoundPlayer& operator=(const EngineSoundPlayer&) = delete;
+
+    SoundId play(const std::string& file, bool loop = false, float volume = 1.0f);
+    void stop(SoundId id);
+    void pauseAll();
+    void resumeAll();
+
+private:
+    SoundSystem& _system;
+    SoundId _nextId = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,188 @@
+#include "engine/particles/ParticleConfigLoader.h"
+
+#include "engine/particles/EmbeddedImageData.h"
+#include "engine/platform/FileUtils.h"
+
+#include <pugixml.hpp>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+// The flat dictionary of a particle file: key -> value element.
+class PlistDict {
+public:
+    explicit PlistDict(const pugi::xml_node& dict)
+    {
+        for (pugi::xml_node child = dict.first_child(); child; child = child.next_sibling()) {
+            if (std::string(child.name()) != "key")
+                continue;
+            pugi::xml_node value = child.next_sibling();
+            while (value && value.type() != pugi::node_element)
+                value = value.next_sibling();
+            if (value)
+                _entries[child.text().get()] = value;
+        }
+    }
+
+    bool has(const std::string& key) const { return _entries.count(key) != 0; }
+
+    // Missing: fallback. Present but not a number: throws with the key's name.
+    float number(const std::string& key, float fallback = 0.0f) const
+    {
+        auto it = _entries.find(key);
+        if (it == _entries.end())
+            return fallback;
+        const std::string kind = it->second.name();
+        if (kind == "true")
+            return 1.0f;
+        if (kind == "false")
+            return 0.0f;
+        const std::string text = it->second.text().get();
+        const char* begin = text.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const double v = std::strtod(begin, &end);
+        while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r'))
+            ++end;
+        if (end == begin || (end && *end != '\0') || errno == ERANGE || (kind != "real" && kind != "integer" && kind != "string"))
+            throw std::runtime_error("the value of \"" + key + "\" is not a number");
+        return static_cast<float>(v);
+    }
+
+    std::string text(const std::string& key) const
+    {
+        auto it = _entries.find(key);
+        return it == _entries.end() ? std::string() : std::string(it->second.text().get());
+    }
+
+private:
+    std::map<std::string, pugi::xml_node> _entries;
+};
+
+Color4F colour(const PlistDict& d, const std::string& prefix)
+{
+    return Color4F(d.number(prefix + "Red"), d.number(prefix + "Green"), d.number(prefix + "Blue"), d.number(prefix + "Alpha"));
+}
+
+void readConfig(const PlistDict& d, ParticleConfig& c)
+{
+    c.maxParticles = static_cast<int>(d.number("maxParticles"));
+    if (c.maxParticles < 1)
+        throw std::runtime_error("maxParticles must be at least 1");
+    c.duration = d.number("duration");
+    c.mode = static_cast<int>(d.number("emitterType")) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    const int positionType = static_cast<int>(d.number("positionType"));
+    c.positionType = positionType == 1 ? ParticlePositionType::Relative
+                   : positionType == 2 ? ParticlePositionType::Grouped
+                                       : ParticlePositionType::Free;
+
+    c.angle = d.number("angle");
+    c.angleVar = d.number("angleVariance");
+    c.life = d.number("particleLifespan");
+    c.lifeVar = d.number("particleLifespanVariance");
+    c.positionVar = Vec2(d.number("sourcePositionVariancex"), d.number("sourcePositionVariancey"));
+
+    c.gravity = Vec2(d.number("gravityx"), d.number("gravityy"));
+    c.speed = d.number("speed");
+    c.speedVar = d.number("speedVariance");
+    c.radialAccel = d.number("radialAcceleration");
+    c.radialAccelVar = d.number("radialAccelVariance");
+    c.tangentialAccel = d.number("tangentialAcceleration");
+    c.tangentialAccelVar = d.number("tangentialAccelVariance");
+
+    c.startRadius = d.number("maxRadius");
+    c.startRadiusVar = d.number("maxRadiusVariance");
+    c.endRadius = d.number("minRadius");
+    c.endRadiusVar = d.number("minRadiusVariance");
+    c.rotatePerSecond = d.number("rotatePerSecond");
+    c.rotatePerSecondVar = d.number("rotatePerSecondVariance");
+
+    c.startSize = d.number("startParticleSize");
+    c.startSizeVar = d.number("startParticleSizeVariance");
+    c.endSize = d.number("finishParticleSize");
+    c.endSizeVar = d.number("finishParticleSizeVariance");
+    c.startSpin = d.number("rotationStart");
+    c.startSpinVar = d.number("rotationStartVariance");
+    c.endSpin = d.number("rotationEnd");
+    c.endSpinVar = d.number("rotationEndVariance");
+
+    c.startColor = colour(d, "startColor");
+    c.startColorVar = colour(d, "startColorVariance");
+    c.endColor = colour(d, "finishColor");
+    c.endColorVar = colour(d, "finishColorVariance");
+
+    // A file without blend keys would otherwise draw with {ZERO, ZERO}, i.e. nothing.
+    if (d.has("blendFuncSource") || d.has("blendFuncDestination"))
+        c.blendFunc = BlendFunc{static_cast<std::uint32_t>(d.number("blendFuncSource")),
+                                static_cast<std::uint32_t>(d.number("blendFuncDestination"))};
+
+    c.emissionRate = d.has("emissionRate") ? d.number("emissionRate") : c.defaultEmissionRate();
+    if (c.emissionRate < 0.0f)
+        c.emissionRate = 0.0f;
+}
+
+} // namespace
+
+bool ParticleConfigLoader::loadText(const std::string& xml, const std::string& sourceName, const std::string& folder,
+                                    ParticleConfig& config, std::string* error)
+{
+    auto fail = [&](const std::string& reason) {
+        if (error)
+            *error = "Particle file \"" + sourceName + "\": " + reason;
+        return false;
+    };
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
+    if (!parsed)
+        return fail(std::string("not valid XML (") + parsed.description() + " at offset " +
+                    std::to_string(parsed.offset) + ")");
+    pugi::xml_node dict = doc.child("plist").child("dict");
+    if (!dict)
+        dict = doc.child("dict");
+    if (!dict)
+        return fail("no property-list dictionary");
+
+    ParticleConfig result;
+    try {
+        const PlistDict d(dict);
+        readConfig(d, result);
+        result.textureFileName = d.text("textureFileName");
+        if (!result.textureFileName.empty()) {
+            std::error_code ec;
+            const std::string beside = folder.empty() ? result.textureFileName : folder + "/" + result.textureFileName;
+            result.texturePath = !FileUtils::isAbsolute(result.textureFileName) && std::filesystem::is_regular_file(beside, ec)
+                               ? beside
+                               : result.textureFileName;
+        }
+        const std::string embedded = d.text("textureImageData");
+        std::string reason;
+        if (!embedded.empty() && !EmbeddedImageData::decode(embedded, result.textureImageData, &reason))
+            throw std::runtime_error(reason);
+    } catch (const std::exception& e) {
+        return fail(e.what());
+    }
+    config = std::move(result);
+    return true;
+}
+
+bool ParticleConfigLoader::loadFile(const std::string& name, ParticleConfig& config, std::string* error)
+{
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path = files->fullPathFor(name);
+    if (!files->fileExists(path)) {
+        if (error)
+            *error = "Particle file \"" + name + "\": not found";
+        return false;
+    }
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return loadText(files->readText(path), name, folder, config, error);
+}
+
+} // namespace engine

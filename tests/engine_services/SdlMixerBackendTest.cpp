@@ -1,0 +1,103 @@
+#include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/SoundSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace {
+
+const std::string Beep = std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/beep.mp3";
+
+// The real mixer on SDL's dummy driver (no sound card needed).
+class SdlMixerBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Never a real sound card from a test, whatever the runner's environment says.
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
+        auto opened = SdlMixerBackend::open(&error);
+        if (!opened)
+            GTEST_SKIP() << "no sound device: " << error;
+        mixer = opened.get();
+        sound.setBackend(std::move(opened));
+    }
+    void TearDown() override { sound.shutdown(); }
+
+    SoundSystem sound;
+    SdlMixerBackend* mixer = nullptr;
+};
+
+TEST_F(SdlMixerBackendTest, PlaysMp3EffectsWithPitchFromACache)
+{
+    EXPECT_EQ(sound.backendName(), "sdl_mixer");
+    ASSERT_TRUE(sound.effects()->preload(Beep)) << sound.lastError();
+    EXPECT_EQ(mixer->cachedSoundCount(), 1u);
+
+    const SoundId plain = sound.effects()->play(Beep);
+    EXPECT_EQ(plain, 1u);
+    EXPECT_EQ(mixer->cachedSoundCount(), 1u); // pitch 1 plays the decoded sound itself
+
+    EXPECT_NE(sound.effects()->play(Beep, false, 1.5f, -1.0f, 0.5f), 0u);
+    EXPECT_NE(sound.effects()->play(Beep, false, 1.505f, 1.0f, 1.0f), 0u); // same step
+    EXPECT_EQ(mixer->cachedSoundCount(), 2u);
+    EXPECT_NE(sound.effects()->play(Beep, true, 0.5f), 0u);
+    EXPECT_EQ(mixer->cachedSoundCount(), 3u);
+
+    sound.effects()->setVolume(0.3f);
+    sound.effects()->pauseAll();
+    sound.effects()->resumeAll();
+    sound.effects()->stop(plain);
+    sound.effects()->stop(plain);
+    sound.effects()->stop(0);
+}
+
+TEST_F(SdlMixerBackendTest, MoreSoundsThanChannelsStillPlayAndKeepTheSecondPlayerApart)
+{
+    const SoundId burn = sound.engineSounds()->play(Beep, true, 1.0f);
+    ASSERT_NE(burn, 0u);
+    for (int i = 0; i < SdlMixerBackend::EffectChannels + 10; ++i)
+        ASSERT_NE(sound.effects()->play(Beep, i % 5 == 0), 0u) << i;
+    sound.effects()->pauseAll();
+    sound.engineSounds()->stop(burn);
+    sound.engineSounds()->pauseAll();
+    sound.engineSounds()->resumeAll();
+}
+
+TEST_F(SdlMixerBackendTest, MissingOrCorruptFilesFailWithTheirName)
+{
+    EXPECT_EQ(sound.effects()->play("/no/such/dir/awwwww.mp3"), 0u);
+    EXPECT_NE(sound.lastError().find("awwwww.mp3"), std::string::npos);
+
+    const auto bad = std::filesystem::temp_directory_path() / "vellum_corrupt_sound.mp3";
+    {
+        std::ofstream out(bad, std::ios::binary);
+        out << "this is not an mp3 file at all";
+    }
+    EXPECT_FALSE(sound.effects()->preload(bad.string()));
+    EXPECT_EQ(sound.effects()->play(bad.string()), 0u);
+    EXPECT_FALSE(sound.music()->play(bad.string()));
+    EXPECT_NE(sound.lastError().find("vellum_corrupt_sound.mp3"), std::string::npos);
+    std::filesystem::remove(bad);
+}
+
+TEST_F(SdlMixerBackendTest, MusicPausesAndResumes)
+{
+    sound.music()->setVolume(0.5f);
+    ASSERT_TRUE(sound.music()->preload(Beep));
+    ASSERT_TRUE(sound.music()->play(Beep, true)) << sound.lastError();
+    EXPECT_TRUE(sound.music()->isPlaying());
+    sound.music()->pause();
+    EXPECT_FALSE(sound.music()->isPlaying());
+    sound.music()->resume();
+    EXPECT_TRUE(sound.music()->isPlaying());
+    sound.music()->stop();
+    EXPECT_FALSE(sound.music()->isPlaying());
+}
+
+} // namespace
