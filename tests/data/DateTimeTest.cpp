@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using QuindleStudios::Vellum2d::Client::Utilities::DateFormats;
@@ -74,6 +75,24 @@ TEST(DateTimeTest, TextIsReadAsLocalTime)
     const DateTime date("1970-01-01T00:00:00Z", Format);
     EXPECT_EQ(date.Time(), 5 * 3600);
     EXPECT_EQ(date.Text(), "1970-01-01T00:00:00Z");
+}
+
+TEST(DateTimeTest, TheLastSecondBefore1970IsTimeValueMinusOne)
+{
+    // The conversion answers -1 here without failing: the value is kept and the fields are
+    // normalised (a Wednesday, the last day of the year).
+    const std::pair<const char*, const char*> cases[] = {
+        {"UTC0", "1969-12-31T23:59:59Z"},
+        {"EST5", "1969-12-31T18:59:59Z"},
+    };
+    for (const auto& [zoneName, text] : cases) {
+        TimeZone zone(zoneName);
+        const DateTime date(text, Format);
+        EXPECT_EQ(date.Time(), -1) << zoneName;
+        EXPECT_EQ(date.Fields().tm_wday, 3) << zoneName;
+        EXPECT_EQ(date.Fields().tm_yday, 364) << zoneName;
+        EXPECT_EQ(date.Text(), text);
+    }
 }
 
 TEST(DateTimeTest, UnparsableTextKeepsTheFieldsReadSoFar)

@@ -51,6 +51,9 @@ TEST(StringHelperTest, FormatWithGivesExactlyTheFormattedCharacters)
     EXPECT_EQ(StringHelper::FormatWith("%s and %s", std::string("one"), "two"), "one and two");
     EXPECT_EQ(StringHelper::FormatWith("Mission %d", 7), "Mission 7");
     EXPECT_EQ(StringHelper::FormatWith(std::string(300, 'x') + "%d", 5), std::string(300, 'x') + "5");
+    // The level classes name the argument list explicitly.
+    EXPECT_EQ(StringHelper::FormatWith<int>("Last a minimum of %d seconds", 45), "Last a minimum of 45 seconds");
+    EXPECT_EQ(StringHelper::FormatWith<>("Pass finish line after doing a donut"), "Pass finish line after doing a donut");
 }
 
 TEST(StringHelperTest, FormatWithoutArgumentsAcceptsOnlyLiteralPercent)
