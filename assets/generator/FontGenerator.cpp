@@ -18,20 +18,20 @@ namespace assetgen {
 
 namespace {
 
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
 struct Glyph {
     int id = 0;
-    SDL_Surface* image = nullptr;  // trimmed, or null for blank glyphs
+    SurfacePtr image;  // trimmed, or null for blank glyphs
     int xoffset = 0;
     int yoffset = 0;
     int advance = 0;
     int x = 0;
     int y = 0;
 };
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 struct FontCloser {
     void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -82,9 +82,9 @@ Glyph renderGlyph(TTF_Font* fill, TTF_Font* outline, int outlineWidth, int id)
         return glyph;  // a blank such as the space
     }
     SDL_Rect crop{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    glyph.image = SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_RGBA32);
+    glyph.image.reset(SDL_CreateRGBSurfaceWithFormat(0, crop.w, crop.h, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_SetSurfaceBlendMode(combined.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(combined.get(), &crop, glyph.image, nullptr);
+    SDL_BlitSurface(combined.get(), &crop, glyph.image.get(), nullptr);
     glyph.xoffset = x0 - outlineWidth;
     glyph.yoffset = y0 - outlineWidth;
     return glyph;
@@ -162,7 +162,7 @@ void FontGenerator::bitmapFont(const std::string& folder, double scale, const st
     Canvas pageImage(pageWidth / scale, pageHeight / scale, scale);
     for (const Glyph& glyph : glyphs) {
         if (glyph.image != nullptr) {
-            pageImage.blit(glyph.image, glyph.x / scale, pageImage.height() - glyph.y / scale, false);
+            pageImage.blit(glyph.image.get(), glyph.x / scale, pageImage.height() - glyph.y / scale, false);
         }
     }
     pageImage.save(context_.output.prepare(folder + "/" + page));
@@ -185,9 +185,6 @@ void FontGenerator::bitmapFont(const std::string& folder, double scale, const st
     out << "kernings count=0\n";
     if (!out) {
         throw std::runtime_error("cannot write " + folder + "/" + file);
-    }
-    for (Glyph& glyph : glyphs) {
-        SDL_FreeSurface(glyph.image);
     }
 }
 

@@ -186,7 +186,7 @@ void ShapePainter::bar(Canvas& canvas, const PictureSpec& spec)
     const double h = canvas.height();
     canvas.fill(spec.colour);
     const double cell = w / 2;
-    const Colour dark = spec.colour.contrasting().luminance() > 0.5 ? Colour::rgba(20, 20, 20) : spec.colour.darker(0.9);
+    const Colour dark = Colour::rgba(20, 20, 20);
     for (int row = 0; row * cell < h; ++row) {
         const double x0 = (row % 2 == 0) ? 0 : cell;
         canvas.fillRect(x0, row * cell, x0 + cell, std::min(h, (row + 1) * cell), dark);

@@ -14,7 +14,7 @@ namespace {
 std::string decodeBase64(const std::string& text)
 {
     std::string bytes;
-    int buffer = 0;
+    unsigned buffer = 0;
     int bits = 0;
     for (char c : text) {
         int value = -1;
@@ -31,7 +31,7 @@ std::string decodeBase64(const std::string& text)
         } else {
             continue;
         }
-        buffer = (buffer << 6) | value;
+        buffer = ((buffer << 6) | static_cast<unsigned>(value)) & 0xffffffu;
         bits += 6;
         if (bits >= 8) {
             bits -= 8;
