@@ -1,0 +1,18 @@
+#pragma once
+// Sounds of sounds.json in audio/: one WAV per tone, encoded to MP3 by lame (all tones at
+// once, in parallel), then copied to every file name of that tone.
+
+#include "assets/generator/GeneratorContext.h"
+
+namespace assetgen {
+
+class SoundGenerator {
+public:
+    explicit SoundGenerator(GeneratorContext& context) : context_(context) {}
+    int run();
+
+private:
+    GeneratorContext& context_;
+};
+
+}  // namespace assetgen
