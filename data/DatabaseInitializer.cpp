@@ -43,12 +43,19 @@ bool EndsWith(const std::string& text, const std::string& ending)
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// A database file with the files SQLite may keep beside it; an interrupted build can leave a
-// journal that must not be applied to a new file of the same name.
+// The files SQLite may keep beside a database. SQLite plays a journal back into whatever file
+// bears the matching name, so one that outlived its own database must never meet a new one.
+void DiscardSideFiles(const std::string& path)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        std::remove((path + suffix).c_str());
+}
+
+// A database file with its side files, as an interrupted build may leave them.
 void DiscardDatabaseFiles(const std::string& path)
 {
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        std::remove((path + suffix).c_str());
+    std::remove(path.c_str());
+    DiscardSideFiles(path);
 }
 
 } // namespace
@@ -83,6 +90,10 @@ bool DatabaseInitializer::Initialize(const std::string& databasePath)
         DiscardDatabaseFiles(buildingPath); // left by an earlier start that did not finish
         try {
             CreateAndSeed(buildingPath);
+            // There is no database by the final name, so a journal beside it is left from one
+            // that was removed; moved in beside it, the new database would be rolled back into
+            // a corrupt one.
+            DiscardSideFiles(databasePath);
             DurableFile::MoveOnto(buildingPath, databasePath);
         } catch (...) {
             DiscardDatabaseFiles(buildingPath);

@@ -7,6 +7,9 @@
 #include "data/FileNotFoundException.h"
 #include "data/SqlException.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,6 +36,23 @@ protected:
             return error.what();
         }
         return "";
+    }
+
+    // A genuine hot journal, as a write cut short leaves it: SQLite would play it back into a
+    // database file of the matching name. Made on a scratch file that is then removed.
+    void WriteHotJournal(const std::string& journalPath) const
+    {
+        const std::string scratch = folder.file("Scratch.db");
+        SqliteFile::create(scratch, "CREATE TABLE T (Text TEXT);"
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                    "INSERT INTO T SELECT printf('%0200d', i) FROM n;");
+        {
+            SqliteFile db(scratch);
+            // A one-page cache makes the change spill into the file, with its journal on disk.
+            db.execute("PRAGMA cache_size = 1; BEGIN; UPDATE T SET Text = 'changed';");
+            std::filesystem::copy_file(scratch + "-journal", journalPath);
+        } // closing rolls the change back and removes the scratch journal
+        std::remove(scratch.c_str());
     }
 
     // Only what a failed start may leave: the folder the test made for its scripts.
@@ -163,19 +183,35 @@ TEST_F(StartFailureTest, AFailureWhileSeedingLeavesNoDatabaseAndTheNextStartComp
     ExpectCompleteContent(databasePath);
 }
 
-TEST_F(StartFailureTest, AStaleBuildFromAnEarlierStartIsDiscarded)
+TEST_F(StartFailureTest, FilesLeftFromEarlierStartsAreNeverPlayedIntoTheNewDatabase)
 {
-    // What a start killed part-way leaves: a half-written file and its hot journal.
     const std::string building = DatabaseInitializer::BuildingPathFor(databasePath);
-    SqliteFile::create(building, "CREATE TABLE Level (Id INTEGER PRIMARY KEY, Code TEXT);"
-                                 "INSERT INTO Level (Code) VALUES ('STALE');");
-    folder.write("Database.db.partial-journal", std::string(4096, 'x'));
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        // A start killed part-way: a half-written build and the hot journal of its last write.
+        {"an unfinished build",
+            [&] {
+                SqliteFile::create(building, "CREATE TABLE Level (Id INTEGER PRIMARY KEY, Code TEXT);"
+                                             "INSERT INTO Level (Code) VALUES ('STALE');");
+                WriteHotJournal(building + "-journal");
+            }},
+        // A database removed while a write of it was unfinished: the journal stays behind, and
+        // SQLite would roll it back into whatever file next takes the name.
+        {"the journal of a removed database", [&] { WriteHotJournal(databasePath + "-journal"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.leave();
 
-    ASSERT_TRUE(DatabaseInitializer(creationScript(), "Database.db").Initialize(databasePath));
+        ASSERT_TRUE(DatabaseInitializer(creationScript(), "Database.db").Initialize(databasePath));
 
-    ExpectCompleteContent(databasePath);
-    EXPECT_EQ(SqliteFile(databasePath).count("Level", "Code = 'STALE'"), 0);
-    EXPECT_EQ(filesInFolder(), std::vector<std::string> {"Database.db"});
+        ExpectCompleteContent(databasePath);
+        EXPECT_EQ(SqliteFile(databasePath).count("Level", "Code = 'STALE'"), 0);
+        EXPECT_EQ(filesInFolder(), std::vector<std::string> {"Database.db"});
+        std::remove(databasePath.c_str());
+    }
 }
 
 TEST_F(StartFailureTest, IsUsedThroughItsInterface)
