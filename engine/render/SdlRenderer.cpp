@@ -118,6 +118,12 @@ std::string SdlRenderer::driverName() const
     return info.name;
 }
 
+bool SdlRenderer::presentsWithVsync() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 SDL_Texture* SdlRenderer::sdlTexture(TextureHandle texture) const
 {
     const auto found = _textures.find(texture);
