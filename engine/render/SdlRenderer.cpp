@@ -137,7 +137,9 @@ TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const voi
                                              width, height);
     if (texture == nullptr)
         return 0;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Smooth scaling on the GPU; the software rasteriser filters at about twice the cost, so
+    // it samples the nearest texel.
+    SDL_SetTextureScaleMode(texture, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (target) {
         // A new target starts transparent, whatever the driver leaves in it.
