@@ -3,10 +3,12 @@
 #include "DesktopInput.h"
 #include "PlaceholderScene.h"
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/director/Director.h"
 #include "engine/director/FrameDrawer.h"
 #include "engine/director/View.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
@@ -58,6 +60,7 @@ int DesktopRunner::run()
         return EXIT_FAILURE;
     }
     FrameDrawer::getInstance()->install(_renderer.get());
+    openServices();
     if (!startGame()) {
         shutdown();
         return EXIT_FAILURE;
@@ -120,6 +123,19 @@ void DesktopRunner::openHeadless()
     View* view = View::create(Size(DesignWidth * 2.0f, DesignHeight * 2.0f), WindowTitle);
     view->setDesignResolutionSize(DesignWidth, DesignHeight, ResolutionPolicy::ShowAll);
     Director::getInstance()->setView(view);
+}
+
+void DesktopRunner::openServices()
+{
+    if (_headless) {
+        SoundSystem::getInstance()->useHeadless();
+        Device::getInstance()->useHeadlessServices();
+        return;
+    }
+    std::string error;
+    if (!SoundSystem::getInstance()->useSdlMixer(&error))
+        std::fprintf(stderr, "game: no sound (%s)\n", error.c_str());
+    Device::getInstance()->useDesktopServices();
 }
 
 bool DesktopRunner::startGame()
@@ -189,6 +205,7 @@ void DesktopRunner::shutdown()
     director->setView(nullptr);
     _input.reset();
     _renderer.reset();
+    SoundSystem::getInstance()->shutdown();
     if (_window != nullptr) {
         SDL_DestroyWindow(_window);
         _window = nullptr;

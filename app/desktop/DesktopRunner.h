@@ -27,6 +27,8 @@ public:
 private:
     bool openWindow();
     void openHeadless();
+    // Sound output and device services: real ones with a window, recording ones headless.
+    void openServices();
     bool startGame();
     void loop();
     void shutdown();
