@@ -1,0 +1,81 @@
+// MoveBy and MoveTo.
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/MoveTo.h"
+
+#include "engine/base/Assert.h"
+#include "engine/scene/Node.h"
+
+#include <new>
+
+namespace engine {
+
+MoveBy* MoveBy::create(float duration, const Vec2& delta)
+{
+    MoveBy* action = new (std::nothrow) MoveBy();
+    if (action != nullptr && action->initWithDelta(duration, delta)) {
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+bool MoveBy::initWithDelta(float duration, const Vec2& delta)
+{
+    _delta = delta;
+    return initWithDuration(duration);
+}
+
+void MoveBy::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    _start = target->getPosition();
+    _previous = _start;
+}
+
+void MoveBy::update(float t)
+{
+    if (_target == nullptr) {
+        return;
+    }
+    if (_relative) {
+        // Whatever moved the node since our last step is kept.
+        _start += _target->getPosition() - _previous;
+    }
+    const Vec2 position = _start + _delta * t;
+    _target->setPosition(position);
+    _previous = position;
+}
+
+MoveBy* MoveBy::clone() const { return create(_duration, _delta); }
+
+MoveBy* MoveBy::reverse() const { return create(_duration, -_delta); }
+
+MoveTo* MoveTo::create(float duration, const Vec2& position)
+{
+    MoveTo* action = new (std::nothrow) MoveTo();
+    if (action != nullptr && action->initWithDelta(duration, Vec2())) {
+        action->_end = position;
+        action->_relative = false;
+        action->autorelease();
+        return action;
+    }
+    delete action;
+    return nullptr;
+}
+
+void MoveTo::startWithTarget(Node* target)
+{
+    MoveBy::startWithTarget(target);
+    _delta = _end - _start;
+}
+
+MoveTo* MoveTo::clone() const { return create(_duration, _end); }
+
+MoveTo* MoveTo::reverse() const
+{
+    ENGINE_ASSERT(false, "MoveTo has no reverse");
+    return nullptr;
+}
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <new>
+
+namespace engine {
+
+// Base of every reference-counted engine object. An object starts with one reference owned
+// by its creator; `autorelease` hands that reference to the pool, which gives it back at the
+// end of the frame. `release` is virtual so that a subclass may keep itself alive for the whole
+// run by making it a no-op; the pool honours that, since it calls `release` like anyone else.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    virtual void release();
+    Ref* autorelease();
+
+    std::uint32_t getReferenceCount() const { return _referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    std::uint32_t _referenceCount = 1;
+};
+
+// Two-phase creation as the game writes it: allocate without throwing, run `init` with the
+// given arguments, hand the object to the pool; when `init` fails the object is deleted and
+// null returned.
+template <class T, class... Args>
+T* createWithInit(Args&&... args)
+{
+    T* object = new (std::nothrow) T();
+    if (object != nullptr && object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+} // namespace engine

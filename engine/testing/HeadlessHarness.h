@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/base/Size.h"
+#include "engine/base/Vec2.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Node;
+class Scene;
+
+// Drives the engine without a window, for tests of engine and game code.
+//
+// Construction resets the director to a clean state with a headless view (frame 960 x 640
+// pixels, design 480 x 320 show-all, content scale 1 unless set), seeds the shared random
+// generator and empties the main-thread queue; destruction ends every scene and drains the
+// pool. Touches are given in design points (origin bottom-left) and dispatched at once.
+class HeadlessHarness {
+public:
+    static constexpr float DEFAULT_DT = 1.0f / 60.0f;
+    static constexpr std::uint32_t DEFAULT_SEED = 12345u;
+
+    explicit HeadlessHarness(const Size& frameSize = Size(960.0f, 640.0f));
+    ~HeadlessHarness();
+    HeadlessHarness(const HeadlessHarness&) = delete;
+    HeadlessHarness& operator=(const HeadlessHarness&) = delete;
+
+    // Runs the scene as the first one (it enters at once).
+    void runScene(Scene* scene);
+    Scene* runningScene() const;
+
+    // One frame, or several, each of `dt`.
+    void step(float dt = DEFAULT_DT);
+    void stepFrames(int frames, float dt = DEFAULT_DT);
+    // Enough frames of `dt` to cover `seconds` (at least one).
+    void stepSeconds(float seconds, float dt = DEFAULT_DT);
+
+    void touchBegan(const Vec2& location, int id = 0);
+    void touchMoved(const Vec2& location, int id = 0);
+    void touchEnded(const Vec2& location, int id = 0);
+    void touchCancelled(const Vec2& location, int id = 0);
+    // Began and ended at one place.
+    void tap(const Vec2& location, int id = 0);
+    // Began at `from`, `steps` moves to `to`, ended there.
+    void drag(const Vec2& from, const Vec2& to, int steps = 4, int id = 0);
+    void pressBackKey();
+
+    void seedRandom(std::uint32_t seed);
+
+    // Depth-first in draw order from `root` (the running scene when null), root included.
+    Node* findByTag(int tag, Node* root = nullptr) const;
+    Node* findByName(const std::string& name, Node* root = nullptr) const;
+    std::vector<Node*> findAllByTag(int tag, Node* root = nullptr) const;
+};
+
+} // namespace engine
