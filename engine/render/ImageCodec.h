@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/PixelBuffer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Decoding PNG and JPEG (and what else SDL2_image knows) into RGBA pixels, and writing PNG
+// with alpha, or JPEG. Each call reports why it failed in `error` when given.
+class ImageCodec {
+public:
+    static bool decodeFile(const std::string& path, PixelBuffer& out, std::string* error = nullptr);
+    static bool decodeBytes(const std::uint8_t* data, std::size_t size, PixelBuffer& out,
+                            std::string* error = nullptr);
+    // Width and height only, without keeping the pixels.
+    static bool readSize(const std::string& path, int& width, int& height, std::string* error = nullptr);
+
+    static bool savePng(const PixelBuffer& image, const std::string& path, std::string* error = nullptr);
+    static bool saveJpeg(const PixelBuffer& image, const std::string& path, int quality,
+                         std::string* error = nullptr);
+};
+
+} // namespace engine

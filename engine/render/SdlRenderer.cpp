@@ -1,0 +1,264 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+
+namespace engine {
+
+static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex), "vertex layout must match SDL_Vertex");
+static_assert(offsetof(RenderVertex, x) == offsetof(SDL_Vertex, position), "position offset");
+static_assert(offsetof(RenderVertex, r) == offsetof(SDL_Vertex, color), "colour offset");
+static_assert(offsetof(RenderVertex, u) == offsetof(SDL_Vertex, tex_coord), "uv offset");
+
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode blend)
+{
+    switch (blend) {
+    case BlendMode::Additive:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Opaque:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Alpha:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+void setError(std::string* error, const std::string& text)
+{
+    if (error != nullptr)
+        *error = text + ": " + SDL_GetError();
+}
+
+} // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bool vsync, std::string* error)
+{
+    if (window == nullptr) {
+        if (error != nullptr)
+            *error = "no window to draw into";
+        return nullptr;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync)
+        flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer == nullptr)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        setError(error, "cannot create a renderer for the window");
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
+{
+    if (width <= 0 || height <= 0) {
+        if (error != nullptr)
+            *error = "off-screen size must be positive";
+        return nullptr;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        setError(error, "cannot create the off-screen surface");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        setError(error, "cannot create the software renderer");
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, surface));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
+    : _renderer(renderer)
+    , _surface(surface)
+{
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    refreshOutputSize();
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    for (auto& entry : _textures)
+        SDL_DestroyTexture(entry.second);
+    _textures.clear();
+    SDL_DestroyRenderer(_renderer);
+    if (_surface != nullptr)
+        SDL_FreeSurface(_surface);
+}
+
+void SdlRenderer::refreshOutputSize()
+{
+    int width = 0;
+    int height = 0;
+    if (_surface != nullptr) {
+        width = _surface->w;
+        height = _surface->h;
+    } else if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) {
+        width = 0;
+        height = 0;
+    }
+    _outputWidth = width > 0 ? width : 1;
+    _outputHeight = height > 0 ? height : 1;
+    outputResized();
+}
+
+std::string SdlRenderer::driverName() const
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(_renderer, &info) != 0 || info.name == nullptr)
+        return std::string();
+    return info.name;
+}
+
+SDL_Texture* SdlRenderer::sdlTexture(TextureHandle texture) const
+{
+    const auto found = _textures.find(texture);
+    return found == _textures.end() ? nullptr : found->second;
+}
+
+TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const void* rgba, int pitch, bool target)
+{
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+                                             target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
+                                             width, height);
+    if (texture == nullptr)
+        return 0;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (target) {
+        // A new target starts transparent, whatever the driver leaves in it.
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, texture);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        SDL_SetRenderTarget(_renderer, previous);
+    } else if (rgba != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, rgba, pitch > 0 ? pitch : width * 4);
+    }
+    const TextureHandle handle = _nextHandle++;
+    _textures[handle] = texture;
+    return handle;
+}
+
+bool SdlRenderer::backendUpdateTexture(TextureHandle texture, const void* rgba, int pitch)
+{
+    SDL_Texture* sdl = sdlTexture(texture);
+    if (sdl == nullptr)
+        return false;
+    int width = 0;
+    if (SDL_QueryTexture(sdl, nullptr, nullptr, &width, nullptr) != 0)
+        return false;
+    return SDL_UpdateTexture(sdl, nullptr, rgba, pitch > 0 ? pitch : width * 4) == 0;
+}
+
+void SdlRenderer::backendDestroyTexture(TextureHandle texture)
+{
+    const auto found = _textures.find(texture);
+    if (found == _textures.end())
+        return;
+    if (texture == _currentTarget) {
+        SDL_SetRenderTarget(_renderer, nullptr);
+        _currentTarget = 0;
+    }
+    SDL_DestroyTexture(found->second);
+    _textures.erase(found);
+}
+
+void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const RenderVertex* vertices,
+                              int vertexCount, const int* indices, int indexCount)
+{
+    SDL_Texture* sdl = nullptr;
+    if (texture != 0) {
+        sdl = sdlTexture(texture);
+        if (sdl == nullptr)
+            return; // a texture of a renderer gone or destroyed draws nothing
+        SDL_SetTextureBlendMode(sdl, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
+    }
+    if (_software) {
+        _scratchVertices.resize(static_cast<std::size_t>(indexCount));
+        _scratchIndices.resize(static_cast<std::size_t>(indexCount));
+        for (int i = 0; i < indexCount; ++i) {
+            _scratchVertices[static_cast<std::size_t>(i)] = vertices[indices[i]];
+            _scratchIndices[static_cast<std::size_t>(i)] = i;
+        }
+        vertices = _scratchVertices.data();
+        vertexCount = indexCount;
+        indices = _scratchIndices.data();
+    }
+    SDL_RenderGeometry(_renderer, sdl, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                       indices, indexCount);
+}
+
+void SdlRenderer::backendSetTarget(TextureHandle target)
+{
+    SDL_Texture* sdl = target == 0 ? nullptr : sdlTexture(target);
+    if (target != 0 && sdl == nullptr)
+        target = 0;
+    if (SDL_GetRenderTarget(_renderer) != sdl)
+        SDL_SetRenderTarget(_renderer, sdl);
+    _currentTarget = target;
+}
+
+void SdlRenderer::backendSetClip(const PixelRect* rect)
+{
+    if (rect == nullptr) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    if (rect->width <= 0 || rect->height <= 0) {
+        // SDL treats an empty rectangle as "no clip"; a one-pixel clip far outside hides all.
+        const SDL_Rect nothing{-16, -16, 1, 1};
+        SDL_RenderSetClipRect(_renderer, &nothing);
+        return;
+    }
+    const SDL_Rect sdlRect{rect->x, rect->y, rect->width, rect->height};
+    SDL_RenderSetClipRect(_renderer, &sdlRect);
+}
+
+void SdlRenderer::backendClear(RenderColor color, const PixelRect* area)
+{
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    if (area == nullptr) {
+        SDL_Rect saved;
+        const bool clipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+        SDL_RenderGetClipRect(_renderer, &saved);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderClear(_renderer);
+        if (clipped)
+            SDL_RenderSetClipRect(_renderer, &saved);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const SDL_Rect rect{area->x, area->y, area->width, area->height};
+    SDL_RenderFillRect(_renderer, &rect);
+}
+
+bool SdlRenderer::backendReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height)
+{
+    width = _outputWidth;
+    height = _outputHeight;
+    if (_currentTarget != 0) {
+        SDL_Texture* target = sdlTexture(_currentTarget);
+        if (target == nullptr || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0)
+            return false;
+    }
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u, 0);
+    return SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4) == 0;
+}
+
+void SdlRenderer::backendPresent()
+{
+    SDL_RenderPresent(_renderer);
+}
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "FixturePaths.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/AssetErrors.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Assets from the fixtures folder, content scale 1, empty caches before and after.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        engine::FileUtils::getInstance()->reset();
+        engine::FileUtils::getInstance()->setAssetRoot(std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures");
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setContentScaleFactor(1.0f);
+        clearCaches();
+    }
+
+    void TearDown() override
+    {
+        engine::AutoreleasePool::getInstance()->drain();
+        clearCaches();
+        engine::Director::getInstance()->reset();
+        engine::Director::getInstance()->setContentScaleFactor(1.0f);
+        engine::MainThreadQueue::getInstance()->clear();
+        engine::FileUtils::getInstance()->reset();
+        engine::AssetErrors::getInstance()->setQuiet(false);
+        engine::AssetErrors::getInstance()->clear();
+    }
+
+    static void clearCaches()
+    {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
+};
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+
+// Reads the pixel at a design point (origin bottom-left) of a frame read back from the
+// renderer's output.
+inline Rgba pixelAtPoint(engine::Renderer& renderer, const std::vector<std::uint8_t>& rgba, int width, float x, float y)
+{
+    const engine::RenderRect area = renderer.viewport();
+    const float scale = renderer.screenScale();
+    const int px = static_cast<int>(area.x + x * scale);
+    const int py = static_cast<int>(area.y + (renderer.designHeight() - y) * scale);
+    const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 4;
+    return Rgba{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
