@@ -1,0 +1,367 @@
+// Enter and exit on the scene stack, queued scene changes, transitions, pause, frame order.
+#include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/director/View.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchOneByOneListener.h"
+#include "engine/platform/MainThreadQueue.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/MultiplexLayer.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+// A scene that writes "name+enter" / "name-exit" / "name~cleanup" into a shared log.
+struct LoggingScene : Scene {
+    static LoggingScene* create(const std::string& name, std::vector<std::string>* log)
+    {
+        auto* scene = createWithInit<LoggingScene>();
+        scene->setName(name);
+        scene->log = log;
+        return scene;
+    }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        log->push_back(getName() + "+enter");
+        if (onEntered) {
+            onEntered();
+        }
+    }
+    void onExit() override
+    {
+        log->push_back(getName() + "-exit");
+        Scene::onExit();
+    }
+    void cleanup() override
+    {
+        log->push_back(getName() + "~cleanup");
+        Scene::cleanup();
+    }
+    void stepPhysics(float) override
+    {
+        if (logPhysics) {
+            log->push_back(getName() + "*physics");
+        }
+    }
+    std::vector<std::string>* log = nullptr;
+    bool logPhysics = false;
+    std::function<void()> onEntered;
+};
+
+struct PhysicsLog : Scene {
+    void stepPhysics(float) override { steps->push_back("physics"); }
+    std::vector<std::string>* steps = nullptr;
+};
+
+} // namespace
+
+class SceneStackTest : public ::testing::Test {
+protected:
+    // Declared first: scenes still write to it while the harness ends them.
+    std::vector<std::string> log;
+    HeadlessHarness harness;
+    Director* director = Director::getInstance();
+};
+
+TEST_F(SceneStackTest, PushExitsTheCoveredSceneAndPopEntersItAgain)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* menu = LoggingScene::create("menu", &log);
+    harness.runScene(home);
+    EXPECT_EQ(log, (std::vector<std::string>{"home+enter"}));
+
+    director->pushScene(menu);
+    EXPECT_EQ(director->getRunningScene(), home) << "queued until the end of the frame";
+    harness.step();
+    EXPECT_EQ(director->getRunningScene(), menu);
+    EXPECT_FALSE(home->isRunning());
+
+    director->popScene();
+    harness.step();
+    EXPECT_EQ(director->getRunningScene(), home);
+    EXPECT_EQ(log, (std::vector<std::string>{"home+enter", "home-exit", "menu+enter", "menu-exit", "menu~cleanup",
+                                             "home+enter"}));
+}
+
+TEST_F(SceneStackTest, TwoPopsInOneHandlerPopTwice)
+{
+    auto* home = LoggingScene::create("home", &log);
+    harness.runScene(home);
+    director->pushScene(LoggingScene::create("wizard", &log));
+    harness.step();
+    director->pushScene(LoggingScene::create("race", &log));
+    harness.step();
+    ASSERT_EQ(director->getSceneStackSize(), 3u);
+
+    director->popScene();
+    director->popScene();
+    harness.step();
+    EXPECT_EQ(director->getRunningScene(), home);
+    EXPECT_EQ(director->getSceneStackSize(), 1u);
+}
+
+TEST_F(SceneStackTest, PushAskedForInsideOnEnterHappensAtTheEndOfTheFrame)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* lessons = LoggingScene::create("lessons", &log);
+    harness.runScene(LoggingScene::create("loading", &log));
+    home->onEntered = [&, home] {
+        if (lessons->getParent() == nullptr && !lessons->isRunning() && director->getSceneStackSize() < 2) {
+            director->pushScene(lessons);
+        }
+        (void)home;
+    };
+    director->replaceScene(home);
+    harness.step();
+    // The push asked for while home entered is carried out in the same frame, after it.
+    EXPECT_EQ(director->getRunningScene(), lessons);
+    EXPECT_EQ(log, (std::vector<std::string>{"loading+enter", "loading-exit", "loading~cleanup", "home+enter",
+                                             "home-exit", "lessons+enter"}));
+}
+
+TEST_F(SceneStackTest, PoppingTheLastSceneEndsTheDirector)
+{
+    auto* only = LoggingScene::create("only", &log);
+    harness.runScene(only);
+    director->popScene();
+    harness.step();
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"only+enter", "only-exit", "only~cleanup"}));
+    // Further pops and frames are harmless.
+    director->popScene();
+    harness.step();
+}
+
+TEST_F(SceneStackTest, PopToRootCleansUpEveryCoveredScene)
+{
+    harness.runScene(LoggingScene::create("root", &log));
+    director->pushScene(LoggingScene::create("a", &log));
+    director->pushScene(LoggingScene::create("b", &log));
+    harness.step();
+    log.clear();
+    director->popToRootScene();
+    harness.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"b-exit", "b~cleanup", "a~cleanup", "root+enter"}));
+}
+
+TEST_F(SceneStackTest, TransitionEntersTheIncomingSceneAtOnceAndExitsTheOutgoingAtTheEnd)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* menu = LoggingScene::create("menu", &log);
+    harness.runScene(home);
+    auto* transition = MoveInFromBottomTransition::create(0.2f, menu);
+    director->pushScene(transition);
+    harness.step(0.05f);
+    EXPECT_EQ(director->getRunningScene(), transition);
+    EXPECT_TRUE(director->isInTransition());
+    EXPECT_TRUE(menu->isRunning());
+    EXPECT_TRUE(home->isRunning());
+    EXPECT_EQ(log, (std::vector<std::string>{"home+enter", "menu+enter"}));
+
+    harness.step(0.05f);
+    EXPECT_NEAR(transition->getProgress(), 0.25f, 1e-5);
+    EXPECT_NEAR(transition->getInSceneOffset().y, -240.0f, 1e-3);
+
+    harness.stepFrames(3, 0.05f);
+    EXPECT_EQ(director->getRunningScene(), menu);
+    EXPECT_FALSE(director->isInTransition());
+    EXPECT_FALSE(home->isRunning());
+    EXPECT_EQ(log.back(), "home-exit");
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
+}
+
+TEST_F(SceneStackTest, RadialTransitionTakesItsDurationAndBlocksTouches)
+{
+    auto* wizard = LoggingScene::create("wizard", &log);
+    auto* race = LoggingScene::create("race", &log);
+    harness.runScene(wizard);
+    int touches = 0;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return true;
+    };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+
+    auto* transition = RadialProgressTransition::create(0.8f, race);
+    EXPECT_EQ(transition->getDirection(), RadialProgressTransition::Direction::CounterClockwise);
+    director->pushScene(transition);
+    harness.step(0.1f);
+    harness.stepFrames(4, 0.1f);
+    EXPECT_NEAR(transition->getSweepDegrees(), 180.0f, 1e-3);
+    harness.tap(Vec2(10, 10));
+    EXPECT_EQ(touches, 0);
+
+    harness.stepFrames(4, 0.1f);
+    EXPECT_EQ(director->getRunningScene(), race);
+    harness.tap(Vec2(10, 10));
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(SceneStackTest, ReplaceWithTransitionCleansUpTheOutgoingScene)
+{
+    auto* loading = LoggingScene::create("loading", &log);
+    auto* home = LoggingScene::create("home", &log);
+    harness.runScene(loading);
+    director->replaceScene(MoveInFromBottomTransition::create(0.1f, home));
+    harness.stepFrames(3, 0.05f);
+    EXPECT_EQ(director->getRunningScene(), home);
+    EXPECT_EQ(director->getSceneStackSize(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"loading+enter", "home+enter", "loading-exit", "loading~cleanup"}));
+}
+
+TEST_F(SceneStackTest, DirectorPauseStopsActionsSchedulesAndPhysicsButNotTouches)
+{
+    auto* scene = LoggingScene::create("race", &log);
+    scene->logPhysics = true;
+    harness.runScene(scene);
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
+    int ticks = 0;
+    node->schedule([&](float) { ++ticks; }, 0.0f, "tick");
+    int touches = 0;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        ++touches;
+        return false;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+
+    director->pause();
+    log.clear();
+    harness.stepFrames(10);
+    harness.tap(Vec2(1, 1));
+    EXPECT_EQ(node->getPositionX(), 0.0f);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_TRUE(log.empty()) << "no physics step while paused";
+    EXPECT_EQ(touches, 1);
+
+    director->resume();
+    harness.stepFrames(30);
+    EXPECT_NEAR(node->getPositionX(), 30.0f, 1e-3);
+    EXPECT_EQ(ticks, 30);
+}
+
+TEST_F(SceneStackTest, FrameStepsRunInTheirOrder)
+{
+    std::vector<std::string> steps;
+    auto* scene = new PhysicsLog();
+    scene->init();
+    scene->autorelease();
+    scene->steps = &steps;
+    harness.runScene(scene);
+    Node* node = Node::create();
+    scene->addChild(node);
+    node->runAction(Call::create([&] { steps.push_back("action"); }));
+    node->schedule([&](float) { steps.push_back("timer"); }, 0.0f, "timer");
+    struct Updating : Node {
+        std::vector<std::string>* steps;
+        void update(float) override { steps->push_back("update"); }
+    };
+    auto* updating = new Updating();
+    updating->steps = &steps;
+    updating->autorelease();
+    scene->addChild(updating);
+    updating->scheduleUpdate();
+    MainThreadQueue::getInstance()->post([&] { steps.push_back("queue"); });
+    director->setInputPoller([&] { steps.push_back("input"); });
+    director->setDrawFunction([&](Scene*) { steps.push_back("draw"); });
+    director->setAfterDrawFunction([&] { steps.push_back("capture"); });
+    harness.step();
+    EXPECT_EQ(steps, (std::vector<std::string>{"queue", "input", "action", "update", "timer", "physics", "draw",
+                                               "capture"}));
+}
+
+TEST_F(SceneStackTest, StoppedAnimationLoopSkipsUpdatesAndDrawing)
+{
+    harness.runScene(Scene::create());
+    int draws = 0;
+    int ticks = 0;
+    director->setDrawFunction([&](Scene*) { ++draws; });
+    director->getRunningScene()->schedule([&](float) { ++ticks; }, 0.0f, "t");
+    director->stopAnimation();
+    harness.stepFrames(3);
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(ticks, 0);
+    director->startAnimation();
+    harness.step();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(SceneStackTest, DesignResolutionIsShowAllWhateverTheWindow)
+{
+    View* view = director->getView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(director->getWinSize(), Size(480, 320));
+    EXPECT_EQ(director->getVisibleSize(), Size(480, 320));
+    EXPECT_EQ(director->getVisibleOrigin(), Vec2(0, 0));
+    EXPECT_FLOAT_EQ(view->getScale(), 2.0f);
+    // Top-left pixel of the frame is the design area's top-left corner.
+    EXPECT_EQ(view->convertFramePointToDesign(0, 0), Vec2(0, 320));
+
+    // A 1280 x 720 screen letterboxes the 3:2 design left and right.
+    view->setFrameSize(Size(1280, 720));
+    EXPECT_FLOAT_EQ(view->getScale(), 2.25f);
+    EXPECT_EQ(view->getViewportInPixels(), Rect(100, 0, 1080, 720));
+    EXPECT_EQ(view->convertFramePointToDesign(100, 720), Vec2(0, 0));
+    EXPECT_EQ(view->convertFramePointToDesign(1180, 0), Vec2(480, 320));
+    EXPECT_EQ(director->getVisibleSize(), Size(480, 320));
+}
+
+TEST_F(SceneStackTest, MultiplexSwitchRunsExitAndEnterAndKeepsThePagesSchedules)
+{
+    std::vector<std::string>& pages = log; // outlives the scene's end at tear-down
+    struct Page : Layer {
+        std::vector<std::string>* log;
+        void onEnter() override
+        {
+            Layer::onEnter();
+            log->push_back(getName() + "+enter");
+        }
+        void onExit() override
+        {
+            log->push_back(getName() + "-exit");
+            Layer::onExit();
+        }
+    };
+    auto makePage = [&](const char* name) {
+        auto* page = new Page();
+        page->init();
+        page->autorelease();
+        page->setName(name);
+        page->log = &pages;
+        return page;
+    };
+    Page* first = makePage("types");
+    Page* second = makePage("cars");
+    int ticks = 0;
+    second->schedule([&](float) { ++ticks; }, 0.0f, "tick");
+    auto* multiplex = MultiplexLayer::create({first, second});
+    Scene* scene = Scene::create();
+    scene->addChild(multiplex);
+    harness.runScene(scene);
+    EXPECT_EQ(pages, (std::vector<std::string>{"types+enter"}));
+    harness.step();
+    EXPECT_EQ(ticks, 0) << "a page out of the graph is paused";
+
+    multiplex->switchTo(1);
+    EXPECT_EQ(pages, (std::vector<std::string>{"types+enter", "types-exit", "cars+enter"}));
+    harness.step();
+    EXPECT_EQ(ticks, 1);
+    multiplex->switchTo(7); // out of range: nothing
+    EXPECT_EQ(multiplex->getEnabledLayerIndex(), 1u);
+}
