@@ -114,6 +114,11 @@ bool Widget::hitTest(const Vec2& worldPoint) const
     if (!Rect(0.0f, 0.0f, _contentSize.width, _contentSize.height).containsPoint(local)) {
         return false;
     }
+    return isInsideClippingAncestors(worldPoint);
+}
+
+bool Widget::isInsideClippingAncestors(const Vec2& worldPoint) const
+{
     for (const Widget* ancestor = findWidgetAncestor(this); ancestor != nullptr;
          ancestor = findWidgetAncestor(ancestor)) {
         if (ancestor->clipsDescendantTouches()) {

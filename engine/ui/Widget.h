@@ -129,6 +129,8 @@ protected:
     // A child widget's box or box-layout parameters changed.
     virtual void onChildLayoutChanged(Widget* child) { (void)child; }
 
+    // Whether a world point falls inside the boxes of every clipping ancestor.
+    bool isInsideClippingAncestors(const Vec2& worldPoint) const;
     // Whether touches on descendants must also fall inside this widget's box.
     virtual bool clipsDescendantTouches() const { return false; }
 
