@@ -263,3 +263,39 @@ TEST_F(LayoutTest, MissingBackgroundImageLeavesAWorkingLayoutThatNamesTheFile)
     EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Ended}));
     harness().step();
 }
+
+namespace {
+
+// A title board as the game builds one: a layout subclass with its own two-phase creation.
+class TitleBoard : public Layout {
+public:
+    static TitleBoard* create(float width) { return createWithInit<TitleBoard>(width); }
+    bool init(float width)
+    {
+        if (!Layout::init()) {
+            return false;
+        }
+        setContentSize(Size(width, 40));
+        setAnchorPoint(Vec2(0.5f, 0.5f));
+        setTouchEnabled(true);
+        return width > 0.0f;
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutTest, LayoutsCanBeSubclassedWithTheirOwnInit)
+{
+    EXPECT_EQ(TitleBoard::create(0.0f), nullptr);
+    TitleBoard* title = TitleBoard::create(200.0f);
+    ASSERT_NE(title, nullptr);
+    title->setName("title");
+    title->setPosition(240, 300);
+    TouchRecorder recorder;
+    title->setTouchEventListener(recorder.listener());
+    scene()->addChild(title);
+    EXPECT_EQ(harness().findByName("title"), title);
+    harness().tap(Vec2(150, 290));
+    ASSERT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(recorder.events[1].first, title);
+}
