@@ -37,6 +37,8 @@ bool Slider::init()
         return false;
     }
     addInternalChild(_track, kTrackZ);
+    // A slider keeps its drags: a scroll or page view around it does not take them over.
+    setPropagateTouches(false);
     return true;
 }
 

@@ -16,7 +16,8 @@ class WidgetImage;
 // A touch sets the value where it lands and the value follows the finger, clamped to the
 // range, while it is dragged, in the slider's own space: a slider turned by -90 degrees is
 // dragged up and down. Every change of value, by finger or by code, sends ValueChanged;
-// values set by code are clamped to the range first.
+// values set by code are clamped to the range first. A slider does not pass its touches on,
+// so a scroll or page view around it never takes a drag of the thumb over.
 class Slider : public Control {
 public:
     static Slider* create();

@@ -150,6 +150,14 @@ bool Widget::handleTouchBegan(Touch* touch, Event*)
     if (!_touchEnabled || !_enabled) {
         return false;
     }
+    if (_activeTouch) {
+        // One finger at a time; a touch the dispatcher dropped silently (the widget was
+        // paused meanwhile) no longer counts.
+        if (_touchListener != nullptr && _touchListener->hasClaimed(_activeTouch.get())) {
+            return false;
+        }
+        finishTouch();
+    }
     const Vec2 location = touch->getLocation();
     if (!hitTest(location)) {
         return false;
@@ -234,6 +242,26 @@ void Widget::cancelActiveTouch()
     setHighlighted(false);
     onWidgetTouchCancelled(_activeTouch.get());
     notifyTouchEvent(TouchEventType::Cancelled);
+}
+
+void Widget::setVisible(bool visible)
+{
+    Node::setVisible(visible);
+    if (visible || !_activeTouch) {
+        return;
+    }
+    // The dispatcher sends nothing more to a hidden widget: end the touch here, for the
+    // widget and for the ancestors watching it.
+    RefPtr<Widget> keep(this);
+    RefPtr<Touch> touch = _activeTouch;
+    const bool takenOver = _touchTakenOver;
+    finishTouch();
+    if (!takenOver) {
+        setHighlighted(false);
+        onWidgetTouchCancelled(touch.get());
+        notifyTouchEvent(TouchEventType::Cancelled);
+    }
+    propagateTouchEvent(TouchEventType::Cancelled, this, touch.get());
 }
 
 void Widget::finishTouch()

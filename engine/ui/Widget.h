@@ -91,6 +91,9 @@ public:
     // Image files the widget was asked to show and could not find or decode.
     const std::vector<std::string>& getMissingImages() const { return _missingImages; }
 
+    // Hiding a widget ends the touch it holds as cancelled.
+    void setVisible(bool visible) override;
+
     // Removing all children keeps the widget's own parts (images, title).
     void removeAllChildrenWithCleanup(bool cleanup) override;
     void removeChild(Node* child, bool cleanup = true) override;

@@ -225,3 +225,44 @@ TEST_F(WidgetTouchTest, ClippingLayoutLimitsTouchesOfItsChildren)
     harness().tap(Vec2(80, 50));
     EXPECT_EQ(recorder.events.size(), 4u);
 }
+
+TEST_F(WidgetTouchTest, SecondFingerDoesNotTakeTheWidgetFromTheFirst)
+{
+    TouchRecorder behindRecorder;
+    makeWidget(scene(), behindRecorder);
+    TouchRecorder recorder;
+    makeWidget(scene(), recorder);
+    harness().touchBegan(Vec2(150, 125), 0);
+    harness().touchBegan(Vec2(160, 130), 1);
+    harness().touchEnded(Vec2(160, 130), 1);
+    harness().touchEnded(Vec2(150, 125), 0);
+    EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Ended}));
+    EXPECT_EQ(behindRecorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Ended}))
+        << "the second finger goes to what is behind";
+}
+
+TEST_F(WidgetTouchTest, HidingTheWidgetDuringATouchCancelsIt)
+{
+    TouchRecorder recorder;
+    Widget* widget = makeWidget(scene(), recorder);
+    harness().touchBegan(Vec2(150, 125));
+    widget->setVisible(false);
+    EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Cancelled}));
+    EXPECT_FALSE(widget->isHighlighted());
+    harness().touchEnded(Vec2(150, 125));
+    widget->setVisible(true);
+    harness().tap(Vec2(150, 125));
+    EXPECT_EQ(recorder.events.size(), 4u);
+}
+
+TEST_F(WidgetTouchTest, WidgetPausedDuringATouchTakesTheNextOne)
+{
+    TouchRecorder recorder;
+    Widget* widget = makeWidget(scene(), recorder);
+    harness().touchBegan(Vec2(150, 125));
+    widget->pause();
+    harness().touchEnded(Vec2(150, 125));
+    widget->resume();
+    harness().tap(Vec2(150, 125));
+    EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Began, TouchType::Ended}));
+}
