@@ -10,6 +10,9 @@ namespace engine {
 
 TaskPool* TaskPool::getInstance()
 {
+    // The queue must outlive the pool: the worker may still hand a continuation over while the
+    // pool shuts down at exit, and statics end in the reverse order of their construction.
+    MainThreadQueue::getInstance();
     static TaskPool instance;
     return &instance;
 }

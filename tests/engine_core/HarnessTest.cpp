@@ -1,0 +1,84 @@
+#include "engine/director/Director.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/events/TouchOneByOneListener.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+TEST(HeadlessHarness, FindsNodesByTagAndNameInDrawOrder)
+{
+    HeadlessHarness harness;
+    Scene* scene = Scene::create();
+    Layer* background = Layer::create();
+    scene->addChild(background, 0);
+    Node* car = Node::create();
+    background->addChild(car, 3, 1);
+    Node* person = Node::create();
+    person->setName("0");
+    person->setTag(2);
+    background->addChild(person, 2);
+    Node* other = Node::create();
+    other->setTag(2);
+    scene->addChild(other, 5);
+    harness.runScene(scene);
+
+    EXPECT_EQ(harness.findByTag(1), car);
+    EXPECT_EQ(harness.findByName("0"), person);
+    EXPECT_EQ(harness.findByTag(2), person);
+    EXPECT_EQ(harness.findAllByTag(2), (std::vector<Node*>{person, other}));
+    EXPECT_EQ(harness.findByTag(1, other), nullptr);
+    EXPECT_EQ(harness.findByName("missing"), nullptr);
+}
+
+TEST(HeadlessHarness, StepsFramesWithAFixedDtAndInjectsDrags)
+{
+    HeadlessHarness harness;
+    Scene* scene = Scene::create();
+    harness.runScene(scene);
+    float elapsed = 0.0f;
+    scene->schedule([&](float dt) { elapsed += dt; }, 0.0f, "clock");
+    harness.stepSeconds(0.5f);
+    EXPECT_NEAR(elapsed, 0.5f, 1e-4);
+    EXPECT_EQ(Director::getInstance()->getFrameCount(), 30u);
+
+    std::vector<Vec2> moves;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchMoved = [&](Touch* t, Event*) { moves.push_back(t->getLocation()); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    harness.drag(Vec2(0, 0), Vec2(40, 20), 2);
+    EXPECT_EQ(moves, (std::vector<Vec2>{Vec2(20, 10), Vec2(40, 20)}));
+}
+
+TEST(HeadlessHarness, EachHarnessStartsFromACleanDirector)
+{
+    {
+        HeadlessHarness first;
+        first.runScene(Scene::create());
+        Director::getInstance()->pause();
+        Director::getInstance()->setContentScaleFactor(2.0f);
+    }
+    HeadlessHarness second;
+    EXPECT_EQ(Director::getInstance()->getRunningScene(), nullptr);
+    EXPECT_FALSE(Director::getInstance()->isPaused());
+    EXPECT_EQ(Director::getInstance()->getContentScaleFactor(), 1.0f);
+    EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+#ifndef NDEBUG
+TEST(EngineMisuseDeathTest, AddingANodeThatAlreadyHasAParentStopsADebugBuild)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    HeadlessHarness harness;
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* child = Node::create();
+    a->addChild(child);
+    EXPECT_DEATH(b->addChild(child), "already has a parent");
+}
+#endif
