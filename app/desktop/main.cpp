@@ -1,17 +1,21 @@
-// Desktop entry point. Parses the options; the game's start-up is wired in as it is built.
+// Desktop entry point of the game: options, then the runner (window or headless).
+#include "DesktopOptions.h"
+#include "DesktopRunner.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--help") {
-            std::printf("usage: game [--headless] [--frames N] [--data-dir DIR]\n");
-            return EXIT_SUCCESS;
-        }
+    DesktopOptions options = DesktopOptions::parse(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "game: %s\n%s", options.error.c_str(), DesktopOptions::usage().c_str());
+        return 2;
     }
-    std::printf("game %s\n", VELLUM_APP_VERSION);
-    return EXIT_SUCCESS;
+    if (options.help) {
+        std::printf("%s", DesktopOptions::usage().c_str());
+        return EXIT_SUCCESS;
+    }
+    DesktopRunner runner(options);
+    return runner.run();
 }

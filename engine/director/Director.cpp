@@ -7,6 +7,7 @@
 #include "engine/director/View.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 
@@ -362,6 +363,8 @@ Size Director::getVisibleSize() const
 }
 
 Vec2 Director::getVisibleOrigin() const { return _view != nullptr ? _view->getVisibleOrigin() : Vec2(); }
+
+TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::setContentScaleFactor(float scale)
 {

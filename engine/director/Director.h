@@ -15,6 +15,7 @@ namespace engine {
 
 class Renderer;
 class Scene;
+class TextureCache;
 class TransitionScene;
 class View;
 
@@ -86,6 +87,7 @@ public:
     ActionManager* getActionManager() { return &_actionManager; }
     EventDispatcher* getEventDispatcher() { return &_eventDispatcher; }
     TouchInput* getTouchInput() { return &_touchInput; }
+    TextureCache* getTextureCache() const;
 
     // --- Hooks for the platform and render modules -------------------------------------------
     void setRenderer(Renderer* renderer) { _renderer = renderer; }

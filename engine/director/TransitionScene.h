@@ -69,6 +69,10 @@ public:
     // Degrees of the incoming scene uncovered so far, 0 to 360, starting from 12 o'clock.
     float getSweepDegrees() const { return 360.0f * getProgress(); }
 
+    // The outgoing scene, then the incoming one inside the swept sector (drawn by the render
+    // module, RadialProgressTransitionDraw.cpp).
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags) override;
+
 protected:
     RadialProgressTransition() = default;
 

@@ -118,6 +118,12 @@ std::string SdlRenderer::driverName() const
     return info.name;
 }
 
+bool SdlRenderer::presentsWithVsync() const
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
 SDL_Texture* SdlRenderer::sdlTexture(TextureHandle texture) const
 {
     const auto found = _textures.find(texture);
@@ -131,7 +137,9 @@ TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const voi
                                              width, height);
     if (texture == nullptr)
         return 0;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    // Smooth scaling on the GPU; the software rasteriser filters at about twice the cost, so
+    // it samples the nearest texel.
+    SDL_SetTextureScaleMode(texture, _software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     if (target) {
         // A new target starts transparent, whatever the driver leaves in it.

@@ -35,6 +35,8 @@ public:
     SDL_Renderer* sdlRenderer() const { return _renderer; }
     // Name of SDL's driver under us ("software", "opengl", ...).
     std::string driverName() const;
+    // Whether showing a frame waits for the display's refresh.
+    bool presentsWithVsync() const;
     // The SDL texture behind a handle, or null.
     SDL_Texture* sdlTexture(TextureHandle texture) const;
 

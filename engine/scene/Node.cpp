@@ -515,6 +515,14 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, std
     }
 }
 
+void Node::visit()
+{
+    Renderer* renderer = Director::getInstance()->getRenderer();
+    if (renderer != nullptr) {
+        visit(renderer, AffineTransform::identity(), VisitFlags::TransformDirty);
+    }
+}
+
 void Node::draw(Renderer*, const AffineTransform&, std::uint32_t) {}
 
 // --- Transforms -------------------------------------------------------------------------------

@@ -163,6 +163,9 @@ public:
     // Visits children with negative z, draws itself, then the others; invisible nodes and
     // their subtrees are skipped.
     virtual void visit(Renderer* renderer, const AffineTransform& parentTransform, std::uint32_t parentFlags);
+    // Draws this subtree with the director's renderer as if it had no parent: how a node is
+    // painted into a render texture between its begin() and end().
+    void visit();
     // Nothing by default; drawing nodes override it.
     virtual void draw(Renderer* renderer, const AffineTransform& transform, std::uint32_t flags);
 

@@ -239,6 +239,17 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const
            (frame->getTexture() == _texture && frame->getRect() == _rect && frame->isRotated() == _rectRotated);
 }
 
+void Sprite::setDisplayFrame(Ref* frame)
+{
+    if (auto* spriteFrame = dynamic_cast<SpriteFrame*>(frame))
+        setSpriteFrame(spriteFrame);
+}
+
+Ref* Sprite::getDisplayFrame() const
+{
+    return getSpriteFrame();
+}
+
 void Sprite::setShaderState(ShaderState* state)
 {
     if (state == _shaderState)

@@ -2,6 +2,7 @@
 
 #include "engine/base/BlendFunc.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/scene/FrameDisplay.h"
 #include "engine/scene/Node.h"
 
 #include <string>
@@ -16,7 +17,8 @@ class Texture;
 // Creation from a missing or undecodable file returns null. Tint and opacity colour the
 // quad; {ONE, ONE} blending adds it onto what is below. A shader state carrying the game's
 // light (a normal map and a light position) lights it per vertex over a subdivided quad.
-class Sprite : public Node {
+// Frame animations (Animate) show their sprite frames on it.
+class Sprite : public Node, public FrameDisplay {
 public:
     static Sprite* create();
     static Sprite* create(const std::string& fileName);
@@ -54,6 +56,9 @@ public:
     // The frame shown (one describing the current texture and rectangle when none was set).
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(SpriteFrame* frame) const;
+    // The frame animation's view of the sprite: sprite frames only, others are ignored.
+    void setDisplayFrame(Ref* frame) override;
+    Ref* getDisplayFrame() const override;
 
     void setFlippedX(bool flipped) { _flippedX = flipped; }
     bool isFlippedX() const { return _flippedX; }

@@ -222,3 +222,34 @@ TEST(HeadlessRendererTest, CountsAndBatchesWithoutPixelsAndReadsBackTransparency
     EXPECT_EQ(pixels.size(), 96u * 64u * 4u);
     EXPECT_EQ(pixels[3], 0);
 }
+
+TEST(ImageCodecTest, JpegAndPngDecodeFromBytesAndGarbageDoesNot)
+{
+    PixelBuffer image;
+    image.allocate(16, 8);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = 200;
+        image.rgba[i + 1] = 100;
+        image.rgba[i + 2] = 50;
+        image.rgba[i + 3] = 255;
+    }
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::string jpeg = (folder / "vellum-codec.jpg").string();
+    std::string error;
+    ASSERT_TRUE(ImageCodec::saveJpeg(image, jpeg, 95, &error)) << error;
+    PixelBuffer back;
+    ASSERT_TRUE(ImageCodec::decodeFile(jpeg, back, &error)) << error;
+    EXPECT_EQ(back.width, 16);
+    EXPECT_EQ(back.height, 8);
+    EXPECT_NEAR(back.rgba[0], 200, 6);
+    EXPECT_NEAR(back.rgba[2], 50, 6);
+    std::filesystem::remove(jpeg);
+
+    const std::uint8_t garbage[] = {'<', 'h', 't', 'm', 'l', '>', 0, 1, 2, 3};
+    PixelBuffer none;
+    EXPECT_FALSE(ImageCodec::decodeBytes(garbage, sizeof garbage, none, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ImageCodec::decodeBytes(nullptr, 0, none, &error));
+    EXPECT_FALSE(ImageCodec::decodeFile("/no/such/image.png", none, &error));
+    EXPECT_NE(error.find("/no/such/image.png"), std::string::npos);
+}

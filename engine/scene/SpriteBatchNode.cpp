@@ -1,0 +1,45 @@
+#include "engine/scene/SpriteBatchNode.h"
+
+#include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
+
+#include <new>
+
+namespace engine {
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& fileName, int capacity)
+{
+    return createWithTexture(TextureCache::getInstance()->addImage(fileName), capacity);
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, int capacity)
+{
+    struct Access : SpriteBatchNode {
+        using SpriteBatchNode::SpriteBatchNode;
+    };
+    SpriteBatchNode* batch = new (std::nothrow) Access();
+    if (batch != nullptr && batch->initWithTexture(texture, capacity)) {
+        batch->autorelease();
+        return batch;
+    }
+    delete batch;
+    return nullptr;
+}
+
+SpriteBatchNode::~SpriteBatchNode()
+{
+    if (_texture != nullptr)
+        _texture->release();
+}
+
+bool SpriteBatchNode::initWithTexture(Texture* texture, int capacity)
+{
+    if (texture == nullptr || !Node::init())
+        return false;
+    texture->retain();
+    _texture = texture;
+    _capacity = capacity > 0 ? capacity : 0;
+    return true;
+}
+
+} // namespace engine
