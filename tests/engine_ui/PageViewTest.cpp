@@ -4,6 +4,8 @@
 #include "UiTestSupport.h"
 
 #include "engine/ui/HBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/VBox.h"
 #include "engine/ui/PageView.h"
 
 using namespace engine;
@@ -214,4 +216,45 @@ TEST_F(PageViewTest, SinglePagePassesSidewaysDragsOnToItsParent)
     harness().drag(Vec2(280, 160), Vec2(180, 160));
     harness().stepSeconds(PageView::TurnDuration + 0.05f);
     EXPECT_EQ(outer->getCurrentPageIndex(), 1);
+}
+
+TEST_F(PageViewTest, CardsInColumnsTurnWithTheSwipeAndTakeTaps)
+{
+    // Pages of two columns, each a spacer above a card: a list that does not scroll, with
+    // its own touch listener, as the car chooser builds them.
+    PageView* view = PageView::create();
+    view->setContentSize(Size(400, 230));
+    view->setAnchorPoint(Vec2(0.5f, 0.5f));
+    view->setPosition(240, 160);
+    view->setClippingEnabled(false);
+    std::vector<TouchRecorder> cards(4);
+    for (int p = 0; p < 2; ++p) {
+        HBox* page = HBox::create(Size(400, 230));
+        for (int c = 0; c < 2; ++c) {
+            VBox* column = VBox::create();
+            column->setMargin(Margin(0, 0, 200, 0));
+            Layout* spacer = Layout::create();
+            spacer->setContentSize(Size(200, 10));
+            column->addChild(spacer);
+            ListView* card = ListView::create();
+            card->setDirection(ScrollView::Direction::None);
+            card->setBounceEnabled(false);
+            card->setContentSize(Size(200, 230));
+            card->setName("card " + std::to_string(p * 2 + c));
+            card->setTouchEventListener(cards[static_cast<std::size_t>(p * 2 + c)].listener());
+            column->addChild(card);
+            page->addChild(column);
+        }
+        view->insertPage(page, p);
+    }
+    scene()->addChild(view);
+
+    harness().tap(Vec2(340, 160)); // the right card of page 1
+    EXPECT_EQ(cards[1].types(), (std::vector<TouchType>{TouchType::Began, TouchType::Ended}));
+    harness().drag(Vec2(340, 160), Vec2(200, 170));
+    harness().stepSeconds(PageView::TurnDuration + 0.05f);
+    EXPECT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_EQ(cards[1].types().back(), TouchType::Cancelled);
+    harness().tap(Vec2(140, 160));
+    EXPECT_EQ(cards[2].types(), (std::vector<TouchType>{TouchType::Began, TouchType::Ended}));
 }

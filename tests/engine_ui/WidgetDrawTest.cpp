@@ -3,14 +3,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/render/HeadlessRenderer.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CheckBox.h"
-#include "engine/ui/HBox.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/PageView.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
 
 using namespace engine;
 
