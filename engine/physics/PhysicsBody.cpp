@@ -609,6 +609,8 @@ void PhysicsBody::syncWithSpace()
         if (_needsReindex) cpSpaceReindexShapesForBody(space, _cpBody);
     }
     _needsReindex = false;
+    // A change of type may make a joint solvable or leave it with nothing to move.
+    for (PhysicsJoint* joint : _joints) joint->syncWithSpace();
 }
 
 void PhysicsBody::addJoint(PhysicsJoint* joint)
