@@ -566,9 +566,14 @@ bool PhysicsBody::canChangeChipmunkNow() const
 
 void PhysicsBody::requestSync()
 {
-    PhysicsWorld* world = _spaceOwner ? _spaceOwner : _world;
-    if (world && world->isLocked()) {
-        world->deferSync(this);
+    // Both spaces count: a body taken from a world inside its contact callback and put into
+    // another must leave the stepping space only after that step.
+    if (_spaceOwner && _spaceOwner->isLocked()) {
+        _spaceOwner->deferSync(this);
+        return;
+    }
+    if (_world && _world->isLocked()) {
+        _world->deferSync(this);
         return;
     }
     syncWithSpace();

@@ -128,6 +128,26 @@ std::vector<Vec2> runPileUp(int frames)
 
 } // namespace
 
+TEST(PhysicsWorld, BodyMovedToAnotherWorldInsideACallbackLeavesAfterTheStep)
+{
+    PhysicsWorld world;
+    PhysicsWorld other;
+    PhysicsBody* a = addCircle(world, Vec2(0.0f, 0.0f));
+    PhysicsBody* b = addCircle(world, Vec2(5.0f, 0.0f));
+    setMasks(a, -1, -1, -1);
+    setMasks(b, -1, -1, -1);
+    world.setContactBeginHandler([&](PhysicsContact&) {
+        world.removeBody(a);
+        EXPECT_TRUE(other.addBody(a));
+        return true;
+    });
+    stepFrames(world, 2);
+    EXPECT_EQ(a->getWorld(), &other);
+    EXPECT_EQ(world.getAllBodies().size(), 1u);
+    stepFrames(other, 2);
+    stepFrames(world, 2);
+}
+
 TEST(PhysicsWorld, SameInputsGiveTheSamePositionsAfterManySteps)
 {
     std::vector<Vec2> first = runPileUp(300);
