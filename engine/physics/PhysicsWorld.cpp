@@ -215,6 +215,11 @@ void PhysicsWorld::update(float dt)
         logPhysicsError("frame time must be finite and not negative; frame skipped");
         return;
     }
+    if (_locked) {
+        // From a contact callback: Chipmunk cannot step a space that is already stepping.
+        logPhysicsError("world updated from inside its own step; ignored");
+        return;
+    }
     syncNodesToBodies();
     PhysicsStepPlan plan = PhysicsStepPlan::forTime(static_cast<double>(dt) * _speed);
     for (int i = 0; i < plan.count; ++i) stepOnce(plan.step);

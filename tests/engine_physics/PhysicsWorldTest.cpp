@@ -72,6 +72,20 @@ TEST(PhysicsWorld, BadSpeedGravityAndFrameTimeAreIgnored)
     world.update(-kFrame);
     EXPECT_EQ(world.getSubstepCount(), 0);
     EXPECT_FLOAT_EQ(body->getPosition().x, 0.0f);
+
+    // Stepping from inside the step is refused, not recursed into.
+    PhysicsBody* other = addCircle(world, Vec2(5.0f, 0.0f));
+    setMasks(body, -1, -1, -1);
+    setMasks(other, -1, -1, -1);
+    int calls = 0;
+    world.setContactBeginHandler([&](PhysicsContact&) {
+        ++calls;
+        world.update(kFrame);
+        return true;
+    });
+    world.update(kFrame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(world.getSubstepCount(), 1);
 }
 
 TEST(PhysicsWorld, BodyJoinsOneWorldOnceAndRemovingAStrangerDoesNothing)
