@@ -566,9 +566,14 @@ bool PhysicsBody::canChangeChipmunkNow() const
 
 void PhysicsBody::requestSync()
 {
-    PhysicsWorld* world = _spaceOwner ? _spaceOwner : _world;
-    if (world && world->isLocked()) {
-        world->deferSync(this);
+    // Both spaces count: a body taken from a world inside its contact callback and put into
+    // another must leave the stepping space only after that step.
+    if (_spaceOwner && _spaceOwner->isLocked()) {
+        _spaceOwner->deferSync(this);
+        return;
+    }
+    if (_world && _world->isLocked()) {
+        _world->deferSync(this);
         return;
     }
     syncWithSpace();
@@ -609,6 +614,8 @@ void PhysicsBody::syncWithSpace()
         if (_needsReindex) cpSpaceReindexShapesForBody(space, _cpBody);
     }
     _needsReindex = false;
+    // A change of type may make a joint solvable or leave it with nothing to move.
+    for (PhysicsJoint* joint : _joints) joint->syncWithSpace();
 }
 
 void PhysicsBody::addJoint(PhysicsJoint* joint)

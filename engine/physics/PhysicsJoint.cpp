@@ -71,15 +71,26 @@ bool PhysicsJoint::ensureConstraint()
     return true;
 }
 
+bool PhysicsJoint::isSolvable() const
+{
+    // Chipmunk aborts on a constraint between two bodies that nothing can move ("Unsolvable
+    // constraint"), so such a joint stays out of its space until one of them is dynamic again.
+    auto dynamic = [](const PhysicsBody* body) {
+        return body && cpBodyGetType(body->chipmunkBody()) == CP_BODY_TYPE_DYNAMIC;
+    };
+    return dynamic(_bodyA) || dynamic(_bodyB);
+}
+
 void PhysicsJoint::syncWithSpace()
 {
-    if (_spaceOwner && _spaceOwner != _world) {
+    PhysicsWorld* wanted = _world && _constraint && isSolvable() ? _world : nullptr;
+    if (_spaceOwner && _spaceOwner != wanted) {
         cpSpaceRemoveConstraint(_spaceOwner->chipmunkSpace(), _constraint);
         _spaceOwner = nullptr;
     }
-    if (_world && !_spaceOwner && _constraint) {
-        cpSpaceAddConstraint(_world->chipmunkSpace(), _constraint);
-        _spaceOwner = _world;
+    if (wanted && !_spaceOwner) {
+        cpSpaceAddConstraint(wanted->chipmunkSpace(), _constraint);
+        _spaceOwner = wanted;
     }
 }
 

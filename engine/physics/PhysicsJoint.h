@@ -14,6 +14,7 @@ class PhysicsWorld;
 
 // A constraint between two bodies. The world holds it from addJoint until removeJoint or
 // until either body leaves the world; a joint whose body is gone cannot be added again.
+// While neither body is dynamic the joint has nothing to move and does nothing.
 class PhysicsJoint : public Ref {
 public:
     ~PhysicsJoint() override;
@@ -46,7 +47,9 @@ private:
 
     bool ensureConstraint();
     void onBodyDestroyed(PhysicsBody* body);
+    // In the space while in a world and at least one body is dynamic; out of it otherwise.
     void syncWithSpace();
+    bool isSolvable() const;
     void freeConstraint();
 
     PhysicsBody* _bodyA = nullptr;

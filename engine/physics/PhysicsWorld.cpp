@@ -98,8 +98,7 @@ bool PhysicsWorld::addBody(PhysicsBody* body)
     _bodies.push_back(body);
     body->_world = this;
     if (body->getNode()) PhysicsNodeSync::nodeToBody(body);
-    if (_locked) deferSync(body);
-    else body->syncWithSpace();
+    body->requestSync();
     return true;
 }
 
@@ -111,8 +110,7 @@ void PhysicsWorld::removeBody(PhysicsBody* body)
     }
     _bodies.erase(std::find(_bodies.begin(), _bodies.end(), body));
     body->_world = nullptr;
-    if (_locked) deferSync(body);
-    else body->syncWithSpace();
+    body->requestSync();
     body->release();
 }
 
@@ -215,6 +213,11 @@ void PhysicsWorld::update(float dt)
 {
     if (!std::isfinite(dt) || dt < 0.0f) {
         logPhysicsError("frame time must be finite and not negative; frame skipped");
+        return;
+    }
+    if (_locked) {
+        // From a contact callback: Chipmunk cannot step a space that is already stepping.
+        logPhysicsError("world updated from inside its own step; ignored");
         return;
     }
     syncNodesToBodies();

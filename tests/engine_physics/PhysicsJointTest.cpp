@@ -129,3 +129,24 @@ TEST(PhysicsJoint, JointRemovedInsideAContactCallback)
     EXPECT_TRUE(world.getAllJoints().empty());
     EXPECT_LT(car->getPosition().x, 0.0f);
 }
+
+TEST(PhysicsJoint, JointBetweenBodiesNothingMovesWaitsUntilOneIsDynamic)
+{
+    // Chipmunk aborts on a constraint that no body can answer; such a joint must just idle.
+    PhysicsWorld world;
+    PhysicsBody* target = addTarget(world, Vec2(0.0f, 0.0f));
+    PhysicsBody* wall = addStaticBox(world, Vec2(50.0f, 0.0f), Size(10.0f, 10.0f));
+    ASSERT_TRUE(world.addJoint(PhysicsJointPin::create(target, wall, Vec2(0.0f, 0.0f))));
+    stepFrames(world, 2);
+
+    PhysicsBody* car = addCircle(world, Vec2(0.0f, 100.0f));
+    ASSERT_TRUE(world.addJoint(PhysicsJointPin::create(target, car, Vec2(0.0f, 100.0f))));
+    car->setDynamic(false);
+    target->setPosition(Vec2(100.0f, 0.0f));
+    stepFrames(world, 2);
+    EXPECT_EQ(world.getAllJoints().size(), 2u);
+
+    car->setDynamic(true);
+    stepFrames(world, 1);
+    EXPECT_GT(car->getVelocity().x, 10.0f); // pulling again
+}

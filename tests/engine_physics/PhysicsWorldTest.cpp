@@ -72,6 +72,20 @@ TEST(PhysicsWorld, BadSpeedGravityAndFrameTimeAreIgnored)
     world.update(-kFrame);
     EXPECT_EQ(world.getSubstepCount(), 0);
     EXPECT_FLOAT_EQ(body->getPosition().x, 0.0f);
+
+    // Stepping from inside the step is refused, not recursed into.
+    PhysicsBody* other = addCircle(world, Vec2(5.0f, 0.0f));
+    setMasks(body, -1, -1, -1);
+    setMasks(other, -1, -1, -1);
+    int calls = 0;
+    world.setContactBeginHandler([&](PhysicsContact&) {
+        ++calls;
+        world.update(kFrame);
+        return true;
+    });
+    world.update(kFrame);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(world.getSubstepCount(), 1);
 }
 
 TEST(PhysicsWorld, BodyJoinsOneWorldOnceAndRemovingAStrangerDoesNothing)
@@ -127,6 +141,26 @@ std::vector<Vec2> runPileUp(int frames)
 }
 
 } // namespace
+
+TEST(PhysicsWorld, BodyMovedToAnotherWorldInsideACallbackLeavesAfterTheStep)
+{
+    PhysicsWorld world;
+    PhysicsWorld other;
+    PhysicsBody* a = addCircle(world, Vec2(0.0f, 0.0f));
+    PhysicsBody* b = addCircle(world, Vec2(5.0f, 0.0f));
+    setMasks(a, -1, -1, -1);
+    setMasks(b, -1, -1, -1);
+    world.setContactBeginHandler([&](PhysicsContact&) {
+        world.removeBody(a);
+        EXPECT_TRUE(other.addBody(a));
+        return true;
+    });
+    stepFrames(world, 2);
+    EXPECT_EQ(a->getWorld(), &other);
+    EXPECT_EQ(world.getAllBodies().size(), 1u);
+    stepFrames(other, 2);
+    stepFrames(world, 2);
+}
 
 TEST(PhysicsWorld, SameInputsGiveTheSamePositionsAfterManySteps)
 {
