@@ -1,5 +1,7 @@
 #include "engine/actions/ActionInterval.h"
 
+#include "engine/base/Assert.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -34,6 +36,18 @@ void ActionInterval::step(float dt)
 }
 
 bool ActionInterval::isDone() const { return _done; }
+
+ActionInterval* ActionInterval::clone() const
+{
+    ENGINE_ASSERT(false, "this action cannot be copied");
+    return nullptr;
+}
+
+ActionInterval* ActionInterval::reverse() const
+{
+    ENGINE_ASSERT(false, "this action has no reverse");
+    return nullptr;
+}
 
 void ActionInstant::startWithTarget(Node* target)
 {

@@ -20,8 +20,11 @@ public:
 
     double getElapsed() const { return _elapsed; }
 
-    ActionInterval* clone() const override = 0;
-    ActionInterval* reverse() const override = 0;
+    // A custom action need not say how to copy or reverse itself (the game's shake does
+    // neither): by default it has no copy and no reverse (a debug build stops, a release build
+    // gets null).
+    ActionInterval* clone() const override;
+    ActionInterval* reverse() const override;
 
 protected:
     ActionInterval() = default;

@@ -289,7 +289,9 @@ void Scheduler::update(float dt)
     for (std::size_t i = 0; i < _updates.size(); ++i) {
         UpdateEntry* entry = _updates[i].get();
         if (!entry->removed && !entry->paused) {
-            entry->callback(dt);
+            // A copy: the update may schedule itself again, which replaces the stored one.
+            const Callback callback = entry->callback;
+            callback(dt);
         }
     }
 

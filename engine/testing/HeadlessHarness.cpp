@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace engine {
 
@@ -46,7 +47,7 @@ HeadlessHarness::HeadlessHarness(const Size& frameSize)
                                   ResolutionPolicy::ShowAll);
     director->setView(view);
     Random::replace(nullptr);
-    Random::seed(DEFAULT_SEED);
+    seedRandom(DEFAULT_SEED);
     AutoreleasePool::getInstance()->drain();
 }
 
@@ -123,7 +124,11 @@ void HeadlessHarness::pressBackKey()
     dispatcher->dispatchKeyEvent(KeyCode::Back, false);
 }
 
-void HeadlessHarness::seedRandom(std::uint32_t seed) { Random::seed(seed); }
+void HeadlessHarness::seedRandom(std::uint32_t seed)
+{
+    Random::seed(seed);
+    srand48(static_cast<long>(seed));
+}
 
 Node* HeadlessHarness::findByTag(int tag, Node* root) const
 {

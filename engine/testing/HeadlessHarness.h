@@ -15,8 +15,8 @@ class Scene;
 // Drives the engine without a window, for tests of engine and game code.
 //
 // Construction resets the director to a clean state with a headless view (frame 960 x 640
-// pixels, design 480 x 320 show-all, content scale 1 unless set), seeds the shared random
-// generator and empties the main-thread queue; destruction ends every scene and drains the
+// pixels, design 480 x 320 show-all, content scale 1 unless set), seeds the random
+// generators (see `seedRandom`) and empties the main-thread queue; destruction ends every scene and drains the
 // pool. Touches are given in design points (origin bottom-left) and dispatched at once.
 class HeadlessHarness {
 public:
@@ -48,6 +48,8 @@ public:
     void drag(const Vec2& from, const Vec2& to, int steps = 4, int id = 0);
     void pressBackKey();
 
+    // Seeds the shared generator and the C library's 48-bit one (`lrand48`, which the game's
+    // screen shake draws from), so that both repeat.
     void seedRandom(std::uint32_t seed);
 
     // Depth-first in draw order from `root` (the running scene when null), root included.

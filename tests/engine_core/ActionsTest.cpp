@@ -27,7 +27,7 @@ struct FrameNode : Node, FrameDisplay {
 };
 
 // The game's screen shake, written as a custom interval action: jitter each update, back to
-// the start on stop.
+// the start on stop. Like the game's, it says nothing of copying or reversing itself.
 struct Shake : ActionInterval {
     static Shake* create(float duration, float strength)
     {
@@ -55,8 +55,6 @@ struct Shake : ActionInterval {
         }
         ActionInterval::stop();
     }
-    Shake* clone() const override { return create(_duration, strength); }
-    Shake* reverse() const override { return clone(); }
     Vec2 start;
     float strength = 0.0f;
 };

@@ -1,3 +1,4 @@
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
@@ -7,6 +8,9 @@
 #include "engine/testing/HeadlessHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <utility>
 
 using namespace engine;
 
@@ -68,6 +72,22 @@ TEST(HeadlessHarness, EachHarnessStartsFromACleanDirector)
     EXPECT_FALSE(Director::getInstance()->isPaused());
     EXPECT_EQ(Director::getInstance()->getContentScaleFactor(), 1.0f);
     EXPECT_EQ(Director::getInstance()->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+TEST(HeadlessHarness, SeedingRepeatsTheSharedGeneratorAndTheShakesOne)
+{
+    auto draw = [] { return std::make_pair(randomInt(0, 1000000), lrand48()); };
+    std::pair<int, long> fromStart;
+    {
+        HeadlessHarness first;
+        fromStart = draw();
+    }
+    HeadlessHarness harness;
+    EXPECT_EQ(draw(), fromStart);
+    harness.seedRandom(7);
+    const auto seeded = draw();
+    harness.seedRandom(7);
+    EXPECT_EQ(draw(), seeded);
 }
 
 #ifndef NDEBUG

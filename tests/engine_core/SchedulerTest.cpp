@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,22 @@ TEST_F(SchedulerTest, CallbackMayUnscheduleAndRescheduleItsOwnKey)
     ASSERT_GE(calls.size(), 2u);
     EXPECT_NEAR(calls[0], 1.0f, 1e-4);
     EXPECT_NEAR(calls[1], -0.5f, 1e-4);
+}
+
+TEST_F(SchedulerTest, UpdateMayScheduleItsOwnUpdateAgainWhileItRuns)
+{
+    // A level that resets from inside its update schedules the update again; the call that
+    // is running keeps what it captured until it returns.
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    std::vector<std::string> calls;
+    const std::string name(64, 'u'); // captured by value, on the heap
+    std::function<void(float)> update = [&, name](float) {
+        scheduler->scheduleUpdate([&](float) { calls.push_back("again"); }, node, 0, false);
+        calls.push_back(name.substr(0, 1));
+    };
+    scheduler->scheduleUpdate(update, node, 0, false);
+    harness.stepFrames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"u", "again"}));
 }
 
 TEST_F(SchedulerTest, PerFrameUpdatesRunByPriorityThenOrderOfScheduling)
