@@ -248,7 +248,8 @@ bool SkeletonJsonReader::loadText(const std::string& json, const std::string& so
         return false;
     };
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    // Iterative: the recursive parser overflows the stack on a deeply nested (corrupt) file.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError())
         return fail(std::string("not valid JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
                     " at offset " + std::to_string(doc.GetErrorOffset()) + ")");

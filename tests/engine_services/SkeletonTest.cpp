@@ -97,6 +97,9 @@ TEST(SkeletonJsonReader, MalformedSkeletonsFailWithTheFileName)
     }
     SkeletonData data;
     std::string error;
+    // Nested a million deep: an error, not a stack overflow.
+    EXPECT_FALSE(SkeletonJsonReader::loadText("{\"bones\": " + std::string(1000000, '['), "deep.json", 1.0f, data, &error));
+    EXPECT_NE(error.find("deep.json"), std::string::npos) << error;
     EXPECT_FALSE(SkeletonJsonReader::loadFile("no/such/skeleton.json", 1.0f, data, &error));
     EXPECT_NE(error.find("no/such/skeleton.json"), std::string::npos);
 }
