@@ -6,6 +6,7 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -23,7 +24,9 @@ float number(const Json& obj, const char* key, float fallback, const std::string
     auto it = obj.FindMember(key);
     if (it == obj.MemberEnd())
         return fallback;
-    if (!it->value.IsNumber())
+    // Beyond a float's range (1e300) the value would turn into infinity and spread to every
+    // bone below it.
+    if (!it->value.IsNumber() || !std::isfinite(it->value.GetFloat()))
         throw BadSkeleton(where + ": \"" + key + "\" is not a number");
     return it->value.GetFloat();
 }

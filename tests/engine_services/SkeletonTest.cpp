@@ -81,6 +81,7 @@ TEST(SkeletonJsonReader, MalformedSkeletonsFailWithTheFileName)
         {R"({"slots": []})", "no \"bones\" list"},
         {R"({"bones": [ {"name": "a", "parent": "b"} ]})", "unknown parent \"b\""},
         {R"({"bones": [ {"name": "a", "x": "far"} ]})", "\"x\" is not a number"},
+        {R"({"bones": [ {"name": "a", "y": 1e300} ]})", "\"y\" is not a number"},
         {R"({"bones": [ {"name": "a"} ], "slots": [ {"name": "s", "bone": "z"} ]})", "unknown bone \"z\""},
         {R"({"bones": [ {"name": "a"} ], "slots": [ {"name": "s", "bone": "a", "color": "red"} ]})", "rrggbbaa"},
         {R"({"bones": [ {"name": "a"} ], "skins": {"default": {"nope": {}}}})", "unknown slot \"nope\""},
