@@ -45,6 +45,10 @@ bool MusicPlayer::play(const std::string& file, bool loop)
         _state = State::Playing;
         _system.succeedLocked();
     } else {
+        // The new music replaces the old even when it cannot play: otherwise the old tune
+        // would go on while the player reports none, and the background hook (which pauses
+        // only playing music) would leave it sounding.
+        _system._backend->stopMusic();
         _state = State::Stopped;
         _system.failLocked("Cannot play music", file);
     }

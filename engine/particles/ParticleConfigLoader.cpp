@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -14,6 +16,9 @@
 namespace engine {
 
 namespace {
+
+// Far more than any effect uses (the game's have a few hundred at most).
+constexpr int MaxParticlesInFile = 100000;
 
 // The flat dictionary of a particle file: key -> value element.
 class PlistDict {
@@ -33,7 +38,8 @@ public:
 
     bool has(const std::string& key) const { return _entries.count(key) != 0; }
 
-    // Missing: fallback. Present but not a number: throws with the key's name.
+    // Missing: fallback. Present but not a finite number (also "nan", "inf" or a value too
+    // big for a float, which would poison every particle): throws with the key's name.
     float number(const std::string& key, float fallback = 0.0f) const
     {
         auto it = _entries.find(key);
@@ -51,9 +57,20 @@ public:
         const double v = std::strtod(begin, &end);
         while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r'))
             ++end;
-        if (end == begin || (end && *end != '\0') || errno == ERANGE || (kind != "real" && kind != "integer" && kind != "string"))
+        if (end == begin || (end && *end != '\0') || errno == ERANGE || (kind != "real" && kind != "integer" && kind != "string") ||
+            !std::isfinite(static_cast<float>(v)))
             throw std::runtime_error("the value of \"" + key + "\" is not a number");
         return static_cast<float>(v);
+    }
+
+    // A number used as a count, mode or GL constant: it must lie in [low, high] before it is
+    // turned into an integer (out of range the conversion is undefined).
+    long whole(const std::string& key, long low, long high) const
+    {
+        const float v = number(key);
+        if (v < static_cast<float>(low) || v > static_cast<float>(high))
+            throw std::runtime_error("the value of \"" + key + "\" is out of range");
+        return static_cast<long>(v);
     }
 
     std::string text(const std::string& key) const
@@ -73,12 +90,16 @@ Color4F colour(const PlistDict& d, const std::string& prefix)
 
 void readConfig(const PlistDict& d, ParticleConfig& c)
 {
-    c.maxParticles = static_cast<int>(d.number("maxParticles"));
-    if (c.maxParticles < 1)
+    const float maxParticles = d.number("maxParticles");
+    if (maxParticles < 1.0f)
         throw std::runtime_error("maxParticles must be at least 1");
+    // A corrupt count would have the emitter allocate without bound.
+    if (maxParticles > static_cast<float>(MaxParticlesInFile))
+        throw std::runtime_error("maxParticles is above " + std::to_string(MaxParticlesInFile));
+    c.maxParticles = static_cast<int>(maxParticles);
     c.duration = d.number("duration");
-    c.mode = static_cast<int>(d.number("emitterType")) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
-    const int positionType = static_cast<int>(d.number("positionType"));
+    c.mode = d.whole("emitterType", INT_MIN, INT_MAX) == 1 ? EmitterMode::Radius : EmitterMode::Gravity;
+    const long positionType = d.whole("positionType", INT_MIN, INT_MAX);
     c.positionType = positionType == 1 ? ParticlePositionType::Relative
                    : positionType == 2 ? ParticlePositionType::Grouped
                                        : ParticlePositionType::Free;
@@ -120,8 +141,8 @@ void readConfig(const PlistDict& d, ParticleConfig& c)
 
     // A file without blend keys would otherwise draw with {ZERO, ZERO}, i.e. nothing.
     if (d.has("blendFuncSource") || d.has("blendFuncDestination"))
-        c.blendFunc = BlendFunc{static_cast<std::uint32_t>(d.number("blendFuncSource")),
-                                static_cast<std::uint32_t>(d.number("blendFuncDestination"))};
+        c.blendFunc = BlendFunc{static_cast<std::uint32_t>(d.whole("blendFuncSource", 0, 0xffff)),
+                                static_cast<std::uint32_t>(d.whole("blendFuncDestination", 0, 0xffff))};
 
     c.emissionRate = d.has("emissionRate") ? d.number("emissionRate") : c.defaultEmissionRate();
     if (c.emissionRate < 0.0f)

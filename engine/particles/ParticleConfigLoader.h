@@ -8,9 +8,10 @@ namespace engine {
 
 // Reads a particle system from an XML property list with the usual particle keys
 // (maxParticles, duration, emitterType, angle, speed, gravityx, ..., textureFileName,
-// textureImageData). Missing numbers read as 0; a value that is not a number, a file that
-// is not a property list, maxParticles below 1 or an embedded image that does not decode
-// fail with an error naming the file.
+// textureImageData). Missing numbers read as 0; a value that is not a finite number, a
+// file that is not a property list, maxParticles below 1 or above 100000, a mode or blend
+// factor out of range or an embedded image that does not decode fail with an error naming
+// the file.
 class ParticleConfigLoader {
 public:
     // name: found through the file utilities' search paths.

@@ -158,6 +158,9 @@ bool ParticleSystem::loadTexture(const std::string& plistFile)
                 AssetErrors::getInstance()->report("Particle file \"" + plistFile + "\": its embedded image does not decode");
         }
     }
+    if (!texture && !c.texturePath.empty() && c.textureImageData.empty())
+        AssetErrors::getInstance()->report("Particle file \"" + plistFile + "\": cannot load its texture \"" +
+                                           c.textureFileName + "\"; the built-in image is used");
     if (texture)
         setTexture(texture);
     return texture != nullptr;

@@ -6,6 +6,7 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace engine {
@@ -23,7 +24,9 @@ float number(const Json& obj, const char* key, float fallback, const std::string
     auto it = obj.FindMember(key);
     if (it == obj.MemberEnd())
         return fallback;
-    if (!it->value.IsNumber())
+    // Beyond a float's range (1e300) the value would turn into infinity and spread to every
+    // bone below it.
+    if (!it->value.IsNumber() || !std::isfinite(it->value.GetFloat()))
         throw BadSkeleton(where + ": \"" + key + "\" is not a number");
     return it->value.GetFloat();
 }
@@ -248,7 +251,8 @@ bool SkeletonJsonReader::loadText(const std::string& json, const std::string& so
         return false;
     };
     rapidjson::Document doc;
-    doc.Parse(json.c_str(), json.size());
+    // Iterative: the recursive parser overflows the stack on a deeply nested (corrupt) file.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.c_str(), json.size());
     if (doc.HasParseError())
         return fail(std::string("not valid JSON (") + rapidjson::GetParseError_En(doc.GetParseError()) +
                     " at offset " + std::to_string(doc.GetErrorOffset()) + ")");

@@ -1,3 +1,5 @@
+#include "ScratchFolder.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -103,6 +105,17 @@ TEST_F(ParticleSystemTest, AMalformedOrMissingFileGivesNullAndNamesTheFile)
     EXPECT_NE(AssetErrors::getInstance()->last().find("explosion 3.plist"), std::string::npos);
     EXPECT_EQ(ParticleSystem::create("spark.png"), nullptr); // not a property list
     EXPECT_NE(ParticleSystem::lastLoadError().find("spark.png"), std::string::npos);
+
+    // A texture that does not decode: the built-in image, and a report naming both files.
+    ScratchFolder folder;
+    folder.write("junk.png", "not an image");
+    const std::string plist = folder.write("junk.plist", "<plist><dict><key>maxParticles</key><integer>5</integer>"
+                                                         "<key>textureFileName</key><string>junk.png</string></dict></plist>");
+    ParticleSystem* junk = ParticleSystem::create(plist);
+    ASSERT_NE(junk, nullptr);
+    EXPECT_EQ(junk->getTexture(), ParticleSystem::getDefaultTexture());
+    EXPECT_NE(AssetErrors::getInstance()->last().find(plist), std::string::npos);
+    EXPECT_NE(AssetErrors::getInstance()->last().find("junk.png"), std::string::npos);
 }
 
 TEST_F(ParticleSystemTest, EmitsWhileRunningStopsAndRemovesItselfWhenAsked)

@@ -98,6 +98,12 @@ TEST_F(SdlMixerBackendTest, MusicPausesAndResumes)
     EXPECT_TRUE(sound.music()->isPlaying());
     sound.music()->stop();
     EXPECT_FALSE(sound.music()->isPlaying());
+
+    // Music that cannot be played replaces the old tune with silence.
+    ASSERT_TRUE(sound.music()->play(Beep, true));
+    EXPECT_FALSE(sound.music()->play(Beep + ".missing.mp3", true));
+    EXPECT_FALSE(sound.music()->isPlaying());
+    EXPECT_FALSE(mixer->isMusicActive());
 }
 
 } // namespace

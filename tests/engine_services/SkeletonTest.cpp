@@ -81,6 +81,7 @@ TEST(SkeletonJsonReader, MalformedSkeletonsFailWithTheFileName)
         {R"({"slots": []})", "no \"bones\" list"},
         {R"({"bones": [ {"name": "a", "parent": "b"} ]})", "unknown parent \"b\""},
         {R"({"bones": [ {"name": "a", "x": "far"} ]})", "\"x\" is not a number"},
+        {R"({"bones": [ {"name": "a", "y": 1e300} ]})", "\"y\" is not a number"},
         {R"({"bones": [ {"name": "a"} ], "slots": [ {"name": "s", "bone": "z"} ]})", "unknown bone \"z\""},
         {R"({"bones": [ {"name": "a"} ], "slots": [ {"name": "s", "bone": "a", "color": "red"} ]})", "rrggbbaa"},
         {R"({"bones": [ {"name": "a"} ], "skins": {"default": {"nope": {}}}})", "unknown slot \"nope\""},
@@ -97,6 +98,9 @@ TEST(SkeletonJsonReader, MalformedSkeletonsFailWithTheFileName)
     }
     SkeletonData data;
     std::string error;
+    // Nested a million deep: an error, not a stack overflow.
+    EXPECT_FALSE(SkeletonJsonReader::loadText("{\"bones\": " + std::string(1000000, '['), "deep.json", 1.0f, data, &error));
+    EXPECT_NE(error.find("deep.json"), std::string::npos) << error;
     EXPECT_FALSE(SkeletonJsonReader::loadFile("no/such/skeleton.json", 1.0f, data, &error));
     EXPECT_NE(error.find("no/such/skeleton.json"), std::string::npos);
 }
