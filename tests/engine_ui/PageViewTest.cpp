@@ -189,6 +189,16 @@ TEST_F(PageViewTest, TurningToAPageThatDoesNotExistDoesNothing)
     EXPECT_EQ(view->getPage(5), nullptr);
     view->removePageAtIndex(7);
     EXPECT_EQ(view->getPageCount(), 2);
+
+    // Without pages, even a bouncing view springs back from a drag.
+    view->removeAllPages();
+    view->setBounceEnabled(true);
+    view->scrollToPage(0);
+    harness().drag(Vec2(240, 160), Vec2(140, 160));
+    harness().stepSeconds(0.5f);
+    EXPECT_EQ(view->getCurrentPageIndex(), -1);
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_TRUE(_turns.empty());
 }
 
 TEST_F(PageViewTest, InsertingAndRemovingPagesKeepsThePageOnShow)
