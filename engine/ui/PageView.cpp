@@ -122,6 +122,7 @@ void PageView::scrollToPage(int index, float duration)
 void PageView::onDragEnded()
 {
     if (_currentPage < 0) {
+        ScrollView::onDragEnded(); // no page to settle on: spring back inside the edges
         return;
     }
     const float width = _contentSize.width;

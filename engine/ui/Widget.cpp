@@ -246,12 +246,35 @@ void Widget::cancelActiveTouch()
 
 void Widget::setVisible(bool visible)
 {
+    const bool hiding = !visible && isVisible();
     Node::setVisible(visible);
-    if (visible || !_activeTouch) {
+    if (!hiding) {
         return;
     }
-    // The dispatcher sends nothing more to a hidden widget: end the touch here, for the
-    // widget and for the ancestors watching it.
+    // The dispatcher sends nothing more to a hidden widget or to the widgets under it: end
+    // their touches here, for them and for the ancestors watching them (a page view that
+    // hides the page a swipe began on would otherwise wait for that swipe for ever).
+    RefPtr<Widget> keep(this);
+    endTouchesUnder(this);
+}
+
+void Widget::endTouchesUnder(Node* node)
+{
+    if (auto* widget = dynamic_cast<Widget*>(node)) {
+        widget->endTouchAsHidden();
+    }
+    // A copy: a handler may add or remove nodes.
+    const std::vector<RefPtr<Node>> children(node->getChildren().begin(), node->getChildren().end());
+    for (const RefPtr<Node>& child : children) {
+        endTouchesUnder(child.get());
+    }
+}
+
+void Widget::endTouchAsHidden()
+{
+    if (!_activeTouch) {
+        return;
+    }
     RefPtr<Widget> keep(this);
     RefPtr<Touch> touch = _activeTouch;
     const bool takenOver = _touchTakenOver;

@@ -91,7 +91,7 @@ public:
     // Image files the widget was asked to show and could not find or decode.
     const std::vector<std::string>& getMissingImages() const { return _missingImages; }
 
-    // Hiding a widget ends the touch it holds as cancelled.
+    // Hiding a widget ends the touches it and the widgets under it hold, as cancelled.
     void setVisible(bool visible) override;
 
     // Removing all children keeps the widget's own parts (images, title).
@@ -148,6 +148,8 @@ private:
     void registerTouchListener();
     void unregisterTouchListener();
     void finishTouch();
+    void endTouchAsHidden();
+    static void endTouchesUnder(Node* node);
     void notifyParentLayout();
 
     bool _touchEnabled = false;

@@ -13,8 +13,9 @@ using namespace engine;
 class PageViewTest : public UiTest {
 protected:
     // A 400 x 230 page view centred on the screen (its box from (40, 45) to (440, 275)) with
-    // `count` pages, each holding one touchable cell of 100 x 100 at its centre.
-    PageView* makePages(int count)
+    // `count` pages, each holding one touchable cell of 100 x 100 at its centre (or with its
+    // left edge `cellLeft` points into the page).
+    PageView* makePages(int count, float cellLeft = 150)
     {
         PageView* view = PageView::create();
         view->setContentSize(Size(400, 230));
@@ -29,7 +30,7 @@ protected:
             cell->setTouchEnabled(true);
             cell->setTouchEventListener(_cellTouches[static_cast<std::size_t>(i)].listener());
             LinearLayoutParams params;
-            params.margin = Margin(150, 65, 0, 0);
+            params.margin = Margin(cellLeft, 65, 0, 0);
             cell->setLinearLayoutParams(params);
             page->addChild(cell);
             view->insertPage(page, i);
@@ -130,6 +131,20 @@ TEST_F(PageViewTest, SwipeStartingOnACellCancelsItAndTurns)
     EXPECT_EQ(_turns, std::vector<int>{1});
 }
 
+TEST_F(PageViewTest, SwipeLongerThanAPageThatHidesItsCellStillEndsOnAPage)
+{
+    // The cell sits at the page's right edge (world x 330 to 430); a swipe from there to the
+    // screen's left edge carries its page out of the view, which hides it.
+    PageView* view = makePages(3, 290);
+    harness().drag(Vec2(425, 160), Vec2(10, 160), 8);
+    harness().stepSeconds(PageView::TurnDuration + 0.05f);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_EQ(view->getCurrentPageIndex(), 1);
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(-400, 0));
+    EXPECT_EQ(_cellTouches[0].types().back(), TouchType::Cancelled);
+    EXPECT_FALSE(_cellTouches[0].events.front().first->isTouchActive());
+}
+
 TEST_F(PageViewTest, VerticalDragOnACellIsATapGoneWrongNotAPageTurn)
 {
     PageView* view = makePages(2);
@@ -174,6 +189,16 @@ TEST_F(PageViewTest, TurningToAPageThatDoesNotExistDoesNothing)
     EXPECT_EQ(view->getPage(5), nullptr);
     view->removePageAtIndex(7);
     EXPECT_EQ(view->getPageCount(), 2);
+
+    // Without pages, even a bouncing view springs back from a drag.
+    view->removeAllPages();
+    view->setBounceEnabled(true);
+    view->scrollToPage(0);
+    harness().drag(Vec2(240, 160), Vec2(140, 160));
+    harness().stepSeconds(0.5f);
+    EXPECT_EQ(view->getCurrentPageIndex(), -1);
+    EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, 0));
+    EXPECT_TRUE(_turns.empty());
 }
 
 TEST_F(PageViewTest, InsertingAndRemovingPagesKeepsThePageOnShow)
