@@ -230,6 +230,24 @@ TEST_F(RenderTextureTest, HeadlessCaptureIsATransparentImageOfTheFrameSize)
     FrameDrawer::getInstance()->uninstall();
 }
 
+TEST_F(RenderTextureTest, CaptureWithNothingDrawingFramesFailsOnTheNextFrame)
+{
+    FrameDrawer::getInstance()->uninstall();
+    int calls = 0;
+    bool succeeded = true;
+    ScreenCapture::captureScreen(
+        [&](bool ok, const std::string&) {
+            ++calls;
+            succeeded = ok;
+        },
+        "GameResult.png");
+    EXPECT_EQ(calls, 0);
+    MainThreadQueue::getInstance()->drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(std::filesystem::exists(_folder.path() + "/GameResult.png"));
+}
+
 namespace {
 
 Scene* colouredScene(const Color4B& color)
