@@ -7,6 +7,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,8 @@ void FrameDrawer::writeCaptures()
         bool ok = !_forceFailure && _frameRead && !_frame.empty();
         if (ok)
             ok = ImageCodec::savePng(_frame, request.path);
+        if (ok)
+            TextureCache::getInstance()->removeTextureForKey(request.path); // decoded from the old file
         completeLater(request.callback, ok, request.path);
     }
     _frame = PixelBuffer();

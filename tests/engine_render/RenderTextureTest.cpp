@@ -15,6 +15,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
 
 #include <filesystem>
 
@@ -134,6 +135,28 @@ TEST_F(RenderTextureTest, PaintedNodesKeepTheirPlaceAndSurviveAPngRoundTrip)
     ASSERT_NE(cleared, nullptr);
     EXPECT_EQ(pixelOf(cleared->getPixels(), 3, 6).a, 0);
     cleared->release();
+}
+
+TEST_F(RenderTextureTest, ASpriteOfARewrittenFileShowsTheNewPicture)
+{
+    RefPtr<RenderTexture> texture = RenderTexture::create(4, 4);
+    ASSERT_TRUE(texture);
+    const std::string path = _folder.path() + "/profileImage.png";
+    auto paintAndLoad = [&](const Color4B& color) {
+        RefPtr<ColorLayer> fill = ColorLayer::create(color, 4, 4);
+        texture->beginWithClear(0, 0, 0, 0);
+        fill->visit();
+        texture->end();
+        EXPECT_TRUE(texture->saveToFile("profileImage.png"));
+        Sprite* sprite = Sprite::create(path);
+        EXPECT_NE(sprite, nullptr);
+        const PixelBuffer* pixels = sprite != nullptr ? sprite->getTexture()->getPixels() : nullptr;
+        return pixels != nullptr ? pixelOf(*pixels, 1, 1) : Rgba{};
+    };
+    EXPECT_EQ(paintAndLoad(Color4B(255, 0, 0, 255)).r, 255);
+    const Rgba second = paintAndLoad(Color4B(0, 0, 255, 255));
+    EXPECT_EQ(second.r, 0);
+    EXPECT_EQ(second.b, 255);
 }
 
 TEST_F(RenderTextureTest, SaveIntoAnUnwritablePlaceFailsWithoutACallback)
