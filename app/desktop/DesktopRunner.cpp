@@ -182,8 +182,10 @@ void DesktopRunner::loop()
                 }
             }
         }
-        if (!_headless && !_vsync) {
-            // Without vertical sync, wait out the rest of the frame interval.
+        if (!_headless && (!_vsync || !director->isAnimating())) {
+            // Without vertical sync, or while the loop is stopped in the background (nothing
+            // is presented, so vertical sync waits for nothing), wait out the rest of the
+            // frame interval rather than spin.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - last) / frequency;
             const double rest = director->getAnimationInterval() - spent;
             if (rest > 0.0)

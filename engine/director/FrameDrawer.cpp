@@ -7,6 +7,7 @@
 #include "engine/render/ImageCodec.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,19 @@ void FrameDrawer::captureScreen(const CaptureCallback& callback, const std::stri
     Request request;
     request.callback = callback;
     request.path = FileUtils::isAbsolute(fileName) ? fileName : FileUtils::getInstance()->writableFolder() + fileName;
+    if (_renderer == nullptr) {
+        // Nothing draws frames, so none can be captured; waiting would leave the owner's
+        // "capture in progress" state set for good.
+        completeLater(request.callback, false, request.path);
+        return;
+    }
     _requests.push_back(std::move(request));
+}
+
+void FrameDrawer::completeLater(const CaptureCallback& callback, bool succeeded, const std::string& path)
+{
+    if (callback)
+        MainThreadQueue::getInstance()->post([callback, succeeded, path]() { callback(succeeded, path); });
 }
 
 void FrameDrawer::drawFrame(Scene* scene)
@@ -104,11 +117,9 @@ void FrameDrawer::writeCaptures()
         bool ok = !_forceFailure && _frameRead && !_frame.empty();
         if (ok)
             ok = ImageCodec::savePng(_frame, request.path);
-        if (request.callback) {
-            CaptureCallback callback = std::move(request.callback);
-            const std::string path = request.path;
-            MainThreadQueue::getInstance()->post([callback, ok, path]() { callback(ok, path); });
-        }
+        if (ok)
+            TextureCache::getInstance()->removeTextureForKey(request.path); // decoded from the old file
+        completeLater(request.callback, ok, request.path);
     }
     _frame = PixelBuffer();
     _frameRead = false;

@@ -30,7 +30,8 @@ public:
 
     void setClearColor(RenderColor color) { _clearColor = color; }
 
-    // Relative names go into the writable folder.
+    // Relative names go into the writable folder. Without a renderer installed the capture
+    // fails (completion with false on the next frame).
     void captureScreen(const CaptureCallback& callback, const std::string& fileName);
     // Tests: captures fail (completion with false) until switched off again.
     void setForceCaptureFailure(bool fail) { _forceFailure = fail; }
@@ -47,6 +48,8 @@ private:
         CaptureCallback callback;
         std::string path;
     };
+
+    static void completeLater(const CaptureCallback& callback, bool succeeded, const std::string& path);
 
     Renderer* _renderer = nullptr;
     RenderColor _clearColor{0, 0, 0, 255};

@@ -8,6 +8,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
+#include "engine/scene/TextureCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,9 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA, const S
     image->release();
     if (!written)
         return false;
+    // A texture decoded from the file's earlier content must not be handed out again (the
+    // profile picture is written anew and then shown through a sprite of the same path).
+    TextureCache::getInstance()->removeTextureForKey(path);
     if (callback) {
         retain(); // until the completion has run
         MainThreadQueue::getInstance()->post([this, callback, path]() {

@@ -15,6 +15,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
 
 #include <filesystem>
 
@@ -136,6 +137,28 @@ TEST_F(RenderTextureTest, PaintedNodesKeepTheirPlaceAndSurviveAPngRoundTrip)
     cleared->release();
 }
 
+TEST_F(RenderTextureTest, ASpriteOfARewrittenFileShowsTheNewPicture)
+{
+    RefPtr<RenderTexture> texture = RenderTexture::create(4, 4);
+    ASSERT_TRUE(texture);
+    const std::string path = _folder.path() + "/profileImage.png";
+    auto paintAndLoad = [&](const Color4B& color) {
+        RefPtr<ColorLayer> fill = ColorLayer::create(color, 4, 4);
+        texture->beginWithClear(0, 0, 0, 0);
+        fill->visit();
+        texture->end();
+        EXPECT_TRUE(texture->saveToFile("profileImage.png"));
+        Sprite* sprite = Sprite::create(path);
+        EXPECT_NE(sprite, nullptr);
+        const PixelBuffer* pixels = sprite != nullptr ? sprite->getTexture()->getPixels() : nullptr;
+        return pixels != nullptr ? pixelOf(*pixels, 1, 1) : Rgba{};
+    };
+    EXPECT_EQ(paintAndLoad(Color4B(255, 0, 0, 255)).r, 255);
+    const Rgba second = paintAndLoad(Color4B(0, 0, 255, 255));
+    EXPECT_EQ(second.r, 0);
+    EXPECT_EQ(second.b, 255);
+}
+
 TEST_F(RenderTextureTest, SaveIntoAnUnwritablePlaceFailsWithoutACallback)
 {
     RefPtr<RenderTexture> texture = RenderTexture::create(4, 4);
@@ -228,6 +251,24 @@ TEST_F(RenderTextureTest, HeadlessCaptureIsATransparentImageOfTheFrameSize)
     EXPECT_EQ(pixelOf(image, 100, 100).a, 0);
     Director::getInstance()->reset();
     FrameDrawer::getInstance()->uninstall();
+}
+
+TEST_F(RenderTextureTest, CaptureWithNothingDrawingFramesFailsOnTheNextFrame)
+{
+    FrameDrawer::getInstance()->uninstall();
+    int calls = 0;
+    bool succeeded = true;
+    ScreenCapture::captureScreen(
+        [&](bool ok, const std::string&) {
+            ++calls;
+            succeeded = ok;
+        },
+        "GameResult.png");
+    EXPECT_EQ(calls, 0);
+    MainThreadQueue::getInstance()->drain();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(std::filesystem::exists(_folder.path() + "/GameResult.png"));
 }
 
 namespace {
