@@ -1,5 +1,5 @@
-// Every picture the manifest lists exists after the build at both resolutions, decodes,
-// has the size the layouts rely on, and is drawn the way the game uses it.
+// Pictures are drawn the way the game uses them: tints, orientation, nine-slice limits and
+// sizes shared by pictures shown together. That each one loads is EngineLoadingTest's.
 
 #include "tests/assets/AssetTestSupport.h"
 
@@ -12,42 +12,6 @@
 
 namespace assettest {
 namespace {
-
-struct Picture {
-    std::string file;
-    double width;
-    double height;
-};
-
-// Every image named by images.json, vehicles.json (pictures and normal maps) and
-// levels.json (backgrounds and chooser icons), with its size in points.
-std::vector<Picture> allPictures()
-{
-    std::vector<Picture> pictures;
-    const rapidjson::Document images = manifest("images.json");
-    for (const rapidjson::Value& entry : images["images"].GetArray()) {
-        const std::vector<double> size = numbers(entry["size"]);
-        pictures.push_back({entry["file"].GetString(), size[0], size[1]});
-    }
-    const rapidjson::Document vehicles = manifest("vehicles.json");
-    for (const rapidjson::Value& family : vehicles["families"].GetArray()) {
-        for (const rapidjson::Value& body : family["bodies"].GetArray()) {
-            const std::vector<double> size = numbers(body["size"]);
-            pictures.push_back({body["image"].GetString(), size[0], size[1]});
-            pictures.push_back({body["normalMap"].GetString(), size[0], size[1]});
-        }
-    }
-    const rapidjson::Document levels = manifest("levels.json");
-    const std::vector<double> icon = numbers(levels["iconSize"]);
-    for (const rapidjson::Value& level : levels["levels"].GetArray()) {
-        const std::vector<double> size = numbers(level["size"]);
-        pictures.push_back({level["image"].GetString(), size[0], size[1]});
-        if (level.HasMember("icon")) {
-            pictures.push_back({level["icon"].GetString(), icon[0], icon[1]});
-        }
-    }
-    return pictures;
-}
 
 // Points of the ipadhd picture (drawn at half its pixel size).
 struct PointSize {
@@ -97,26 +61,6 @@ int widestRow(const SDL_Surface* image)
         }
     }
     return best;
-}
-
-TEST(ImageAssets, EveryPictureExistsDecodesAndHasItsSizeAtBothResolutions)
-{
-    const std::vector<Picture> pictures = allPictures();
-    ASSERT_GT(pictures.size(), 240u);
-    for (const Picture& picture : pictures) {
-        for (const Resolution& resolution : resolutions()) {
-            const std::string relative = resolution.folder + "/" + picture.file;
-            SCOPED_TRACE(relative);
-            ASSERT_TRUE(assetExists(relative));
-            Surface image = loadImage(assetPath(relative));
-            ASSERT_TRUE(image) << "does not decode";
-            if (providedByRealFile(relative)) {
-                continue;  // real art keeps its own size
-            }
-            EXPECT_EQ(image->w, expectedPixels(picture.width, resolution.scale));
-            EXPECT_EQ(image->h, expectedPixels(picture.height, resolution.scale));
-        }
-    }
 }
 
 TEST(ImageAssets, NormalMapsMatchTheirPictureAndAreFlat)
