@@ -135,6 +135,17 @@ TEST(ImageAssets, ArtFacesTheWayTheGameTurnsIt)
     EXPECT_GT(pixel(pin.get(), pin->w / 2, pin->h / 20).a, 100);
     EXPECT_GT(alphaShare(pin.get(), [&](int, int y) { return y < pin->h / 2; }), 0.2);
 
+    // The demonstration's hand is a right hand seen from its back (the left one is it flipped
+    // in x): the thumb sticks out on the left, nothing on the right at that height.
+    Surface hand = loadImage(assetPath("ipadhd/touch-drag-action.png"));
+    ASSERT_TRUE(hand);
+    EXPECT_GT(pixel(hand.get(), hand->w / 10, hand->h / 2).a, 100);
+    EXPECT_EQ(pixel(hand.get(), hand->w - hand->w / 20, hand->h / 2).a, 0);
+
+    // The gate is a tall, narrow bar standing across a course driven along x.
+    const PointSize gate = pointSize("checkpoint.png");
+    EXPECT_GT(gate.height, 3 * gate.width);
+
     // The back button points left and the next button right.
     Surface back = loadImage(assetPath("ipadhd/icons/back.png"));
     Surface next = loadImage(assetPath("ipadhd/icons/next.png"));
