@@ -87,17 +87,38 @@ std::vector<double> numbers(const rapidjson::Value& value)
     return result;
 }
 
+std::vector<Picture> allPictures()
+{
+    std::vector<Picture> pictures;
+    const rapidjson::Document images = manifest("images.json");
+    for (const rapidjson::Value& entry : images["images"].GetArray()) {
+        const std::vector<double> size = numbers(entry["size"]);
+        pictures.push_back({entry["file"].GetString(), size[0], size[1]});
+    }
+    const rapidjson::Document vehicles = manifest("vehicles.json");
+    for (const rapidjson::Value& family : vehicles["families"].GetArray()) {
+        for (const rapidjson::Value& body : family["bodies"].GetArray()) {
+            const std::vector<double> size = numbers(body["size"]);
+            pictures.push_back({body["image"].GetString(), size[0], size[1]});
+            pictures.push_back({body["normalMap"].GetString(), size[0], size[1]});
+        }
+    }
+    const rapidjson::Document levels = manifest("levels.json");
+    const std::vector<double> icon = numbers(levels["iconSize"]);
+    for (const rapidjson::Value& level : levels["levels"].GetArray()) {
+        const std::vector<double> size = numbers(level["size"]);
+        pictures.push_back({level["image"].GetString(), size[0], size[1]});
+        if (level.HasMember("icon")) {
+            pictures.push_back({level["icon"].GetString(), icon[0], icon[1]});
+        }
+    }
+    return pictures;
+}
+
 Surface loadImage(const std::string& path)
 {
     startImageLibrary();
     return toRgba(IMG_Load(path.c_str()));
-}
-
-Surface loadImageFromMemory(const std::string& bytes)
-{
-    startImageLibrary();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return toRgba(IMG_Load_RW(stream, 1));
 }
 
 SDL_Color pixel(const SDL_Surface* surface, int x, int y)

@@ -1,12 +1,13 @@
 #pragma once
-// Shared by the asset tests: where the built assets and the manifest are, and loading
-// helpers on the Debian libraries directly. When the engine's own loaders (images, sheets,
-// fonts, sounds, plists) are in place, these checks can go through them instead.
+// Shared by the asset tests: where the built assets and the manifest are, and decoding
+// helpers on SDL_image for the tests that inspect pixels. Whether the game can load a file
+// is checked through the engine's own loaders (EngineLoadingTest).
 
 #include <SDL2/SDL.h>
 #include <rapidjson/document.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct Resolution {
     double scale;
 };
 
+// Test names and failure messages show the folder.
+inline void PrintTo(const Resolution& resolution, std::ostream* out) { *out << resolution.folder; }
+
 // ipadhd (2 pixels per point) and ipad (1).
 const std::vector<Resolution>& resolutions();
 
@@ -33,13 +37,22 @@ std::string readText(const std::string& path);
 // Whether a real file in the source's assets/ folder replaces the stand-in at this path.
 bool providedByRealFile(const std::string& relative);
 
+struct Picture {
+    std::string file;
+    double width;  // points
+    double height;
+};
+
+// Every image named by images.json, vehicles.json (pictures and normal maps) and
+// levels.json (backgrounds and chooser icons), with its size in points.
+std::vector<Picture> allPictures();
+
 // One manifest file (images.json, levels.json, ...) of the source tree.
 rapidjson::Document manifest(const std::string& name);
 std::vector<double> numbers(const rapidjson::Value& value);
 
 // Decoded as 32-bit RGBA, or null; starts SDL_image on first use.
 Surface loadImage(const std::string& path);
-Surface loadImageFromMemory(const std::string& bytes);
 // Pixel (x, y) from the top-left of an RGBA32 surface.
 SDL_Color pixel(const SDL_Surface* surface, int x, int y);
 

@@ -1,5 +1,5 @@
-// Every picture the manifest lists exists after the build at both resolutions, decodes,
-// has the size the layouts rely on, and is drawn the way the game uses it.
+// Pictures are drawn the way the game uses them: tints, orientation, nine-slice limits and
+// sizes shared by pictures shown together. That each one loads is EngineLoadingTest's.
 
 #include "tests/assets/AssetTestSupport.h"
 
@@ -12,42 +12,6 @@
 
 namespace assettest {
 namespace {
-
-struct Picture {
-    std::string file;
-    double width;
-    double height;
-};
-
-// Every image named by images.json, vehicles.json (pictures and normal maps) and
-// levels.json (backgrounds and chooser icons), with its size in points.
-std::vector<Picture> allPictures()
-{
-    std::vector<Picture> pictures;
-    const rapidjson::Document images = manifest("images.json");
-    for (const rapidjson::Value& entry : images["images"].GetArray()) {
-        const std::vector<double> size = numbers(entry["size"]);
-        pictures.push_back({entry["file"].GetString(), size[0], size[1]});
-    }
-    const rapidjson::Document vehicles = manifest("vehicles.json");
-    for (const rapidjson::Value& family : vehicles["families"].GetArray()) {
-        for (const rapidjson::Value& body : family["bodies"].GetArray()) {
-            const std::vector<double> size = numbers(body["size"]);
-            pictures.push_back({body["image"].GetString(), size[0], size[1]});
-            pictures.push_back({body["normalMap"].GetString(), size[0], size[1]});
-        }
-    }
-    const rapidjson::Document levels = manifest("levels.json");
-    const std::vector<double> icon = numbers(levels["iconSize"]);
-    for (const rapidjson::Value& level : levels["levels"].GetArray()) {
-        const std::vector<double> size = numbers(level["size"]);
-        pictures.push_back({level["image"].GetString(), size[0], size[1]});
-        if (level.HasMember("icon")) {
-            pictures.push_back({level["icon"].GetString(), icon[0], icon[1]});
-        }
-    }
-    return pictures;
-}
 
 // Points of the ipadhd picture (drawn at half its pixel size).
 struct PointSize {
@@ -97,26 +61,6 @@ int widestRow(const SDL_Surface* image)
         }
     }
     return best;
-}
-
-TEST(ImageAssets, EveryPictureExistsDecodesAndHasItsSizeAtBothResolutions)
-{
-    const std::vector<Picture> pictures = allPictures();
-    ASSERT_GT(pictures.size(), 240u);
-    for (const Picture& picture : pictures) {
-        for (const Resolution& resolution : resolutions()) {
-            const std::string relative = resolution.folder + "/" + picture.file;
-            SCOPED_TRACE(relative);
-            ASSERT_TRUE(assetExists(relative));
-            Surface image = loadImage(assetPath(relative));
-            ASSERT_TRUE(image) << "does not decode";
-            if (providedByRealFile(relative)) {
-                continue;  // real art keeps its own size
-            }
-            EXPECT_EQ(image->w, expectedPixels(picture.width, resolution.scale));
-            EXPECT_EQ(image->h, expectedPixels(picture.height, resolution.scale));
-        }
-    }
 }
 
 TEST(ImageAssets, NormalMapsMatchTheirPictureAndAreFlat)
@@ -190,6 +134,17 @@ TEST(ImageAssets, ArtFacesTheWayTheGameTurnsIt)
     ASSERT_TRUE(pin);
     EXPECT_GT(pixel(pin.get(), pin->w / 2, pin->h / 20).a, 100);
     EXPECT_GT(alphaShare(pin.get(), [&](int, int y) { return y < pin->h / 2; }), 0.2);
+
+    // The demonstration's hand is a right hand seen from its back (the left one is it flipped
+    // in x): the thumb sticks out on the left, nothing on the right at that height.
+    Surface hand = loadImage(assetPath("ipadhd/touch-drag-action.png"));
+    ASSERT_TRUE(hand);
+    EXPECT_GT(pixel(hand.get(), hand->w / 10, hand->h / 2).a, 100);
+    EXPECT_EQ(pixel(hand.get(), hand->w - hand->w / 20, hand->h / 2).a, 0);
+
+    // The gate is a tall, narrow bar standing across a course driven along x.
+    const PointSize gate = pointSize("checkpoint.png");
+    EXPECT_GT(gate.height, 3 * gate.width);
 
     // The back button points left and the next button right.
     Surface back = loadImage(assetPath("ipadhd/icons/back.png"));

@@ -1,5 +1,5 @@
-// The skeleton (JSON with an animation named "animation", its atlas and page), the light
-// shader's placeholder, and our SQL scripts.
+// The skeleton's files hold together: bones before their children, every attachment a region
+// of its atlas that lies inside the atlas page. (Loading and playing it is EngineLoadingTest's.)
 
 #include "tests/assets/AssetTestSupport.h"
 
@@ -121,41 +121,6 @@ TEST(OtherAssets, SkeletonHasItsAnimationAndEveryAttachmentInItsAtlas)
                 EXPECT_LE(region.y + region.h, atlas.height);
             }
         }
-    }
-}
-
-TEST(OtherAssets, TextFilesExistWithContent)
-{
-    const rapidjson::Document other = manifest("other.json");
-    for (const rapidjson::Value& text : other["texts"].GetArray()) {
-        for (const Resolution& resolution : resolutions()) {
-            const std::string relative = resolution.folder + "/" + text["file"].GetString();
-            SCOPED_TRACE(relative);
-            ASSERT_TRUE(assetExists(relative));
-            // An empty shader text makes the light effect fail to build.
-            EXPECT_FALSE(readText(assetPath(relative)).empty());
-        }
-    }
-}
-
-TEST(OtherAssets, SqlScriptsAreCopiedWhereStartUpFindsThem)
-{
-    const rapidjson::Document other = manifest("other.json");
-    const std::filesystem::path source = std::filesystem::path(VELLUM_TEST_SOURCE_DIR) / ".." / ".." / "assets";
-    int present = 0;
-    for (const rapidjson::Value& script : other["scripts"].GetArray()) {
-        const std::string name = script["file"].GetString();
-        SCOPED_TRACE(name);
-        const bool inSource = std::filesystem::exists(source / name) || std::filesystem::exists(source / "Scripts" / name);
-        if (!inSource) {
-            continue;
-        }
-        ++present;
-        // Found through the "Scripts" search path or, failing that, in the asset root.
-        EXPECT_TRUE(assetExists("Scripts/" + name) || assetExists(name));
-    }
-    if (present == 0) {
-        GTEST_SKIP() << "the SQL scripts are not in this tree yet";
     }
 }
 

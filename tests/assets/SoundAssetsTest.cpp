@@ -1,5 +1,5 @@
-// Every sound name decodes as MP3 through SDL_mixer, the way the game's players load it,
-// and the sounds whose length the game relies on have it.
+// The sounds whose length the game relies on have it, measured on the decoded sound (the
+// engine's players do not report lengths; that every name loads is EngineLoadingTest's).
 
 #include "tests/assets/AssetTestSupport.h"
 
@@ -39,36 +39,24 @@ protected:
         return static_cast<double>(chunk->alen) / (frequency * channels * bytesPerSample);
     }
 
-    // Without an audio device only the file format can be checked: an ID3 tag or an MPEG
-    // audio frame header at the start.
-    static bool looksLikeMp3(const std::string& bytes)
-    {
-        if (bytes.size() < 4) {
-            return false;
-        }
-        const auto b0 = static_cast<unsigned char>(bytes[0]);
-        const auto b1 = static_cast<unsigned char>(bytes[1]);
-        return bytes.compare(0, 3, "ID3") == 0 || (b0 == 0xff && (b1 & 0xe0) == 0xe0);
-    }
-
     static bool audioOpen_;
 };
 
 bool SoundAssets::audioOpen_ = false;
 
-TEST_F(SoundAssets, EveryNameDecodesAsMp3)
+TEST_F(SoundAssets, DecodedLengthsAreTheOnesTheManifestAsksFor)
 {
+    if (!audioOpen_) {
+        GTEST_SKIP() << "no audio device, even the dummy one";
+    }
     const rapidjson::Document sounds = manifest("sounds.json");
-    ASSERT_EQ(sounds["sounds"].Size(), 131u);
     for (const rapidjson::Value& sound : sounds["sounds"].GetArray()) {
         const std::string relative = std::string("audio/") + sound["file"].GetString();
         SCOPED_TRACE(relative);
-        ASSERT_TRUE(assetExists(relative));
-        const std::string path = assetPath(relative);
-        EXPECT_TRUE(looksLikeMp3(readText(path)));
-        if (!audioOpen_) {
-            continue;
+        if (providedByRealFile(relative)) {
+            continue;  // real recordings keep their own length
         }
+        const std::string path = assetPath(relative);
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         ASSERT_NE(chunk, nullptr) << Mix_GetError();
         const double length = seconds(chunk);
@@ -86,9 +74,6 @@ TEST_F(SoundAssets, EveryNameDecodesAsMp3)
             EXPECT_GT(Mix_MusicDuration(music), 4.0);  // long enough to be heard looping
             Mix_FreeMusic(music);
         }
-    }
-    if (!audioOpen_) {
-        GTEST_SKIP() << "no audio device, even the dummy one: only the MP3 format was checked";
     }
 }
 
