@@ -25,19 +25,19 @@ int ImageGenerator::run()
     for (const JsonValue& entry : Json::array(manifest, "images").GetArray()) {
         const std::string file = Json::string(entry, "file");
         const std::vector<double> size = Json::numbers(entry, "size");
-        PictureSpec spec;
-        spec.shape = Json::string(entry, "shape");
-        spec.colour = Colour::parse(Json::string(entry, "color"));
-        spec.label = Json::string(entry, "label", defaultLabel(file));
-        spec.direction = Json::string(entry, "direction", "");
-        spec.lit = Json::string(entry, "lit", "");
+        PictureRecipe recipe;
+        recipe.shape = Json::string(entry, "shape");
+        recipe.colour = Colour::parse(Json::string(entry, "color"));
+        recipe.label = Json::string(entry, "label", defaultLabel(file));
+        recipe.direction = Json::string(entry, "direction", "");
+        recipe.lit = Json::string(entry, "lit", "");
         for (const Resolution& resolution : Resolution::all()) {
             const std::string relative = resolution.folder + "/" + file;
             if (!context_.output.wants(relative)) {
                 continue;
             }
             Canvas canvas(size.at(0), size.at(1), resolution.scale);
-            painter.paint(canvas, spec);
+            painter.paint(canvas, recipe);
             canvas.save(context_.output.prepare(relative));
             ++written;
         }

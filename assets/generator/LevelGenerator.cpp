@@ -101,9 +101,9 @@ int LevelGenerator::run()
                 const std::string icon = resolution.folder + "/" + Json::string(level, "icon");
                 if (context_.output.wants(icon)) {
                     Canvas canvas(iconSize.at(0), iconSize.at(1), resolution.scale);
-                    PictureSpec spec{"panel", Colour::parse(Json::string(level, "color")), Json::string(level, "label"),
+                    PictureRecipe recipe{"panel", Colour::parse(Json::string(level, "color")), Json::string(level, "label"),
                                      "", "", 0};
-                    painter.paint(canvas, spec);
+                    painter.paint(canvas, recipe);
                     canvas.save(context_.output.prepare(icon));
                     ++written;
                 }

@@ -40,10 +40,10 @@ void writeText(const std::string& path, const std::string& text)
     }
 }
 
-std::string skeletonJson(const JsonValue& spec)
+std::string skeletonJson(const JsonValue& recipe)
 {
-    const std::vector<double> size = Json::numbers(spec, "size");
-    const std::string animation = Json::string(spec, "animation");
+    const std::vector<double> size = Json::numbers(recipe, "size");
+    const std::string animation = Json::string(recipe, "animation");
     rapidjson::StringBuffer buffer;
     rapidjson::PrettyWriter<rapidjson::StringBuffer> w(buffer);
     auto key = [&w](const char* name) { w.Key(name); };
@@ -213,23 +213,23 @@ int OtherGenerator::run()
                 ++written;
             }
         }
-        for (const JsonValue& spec : Json::array(manifest, "skeletons").GetArray()) {
-            written += skeleton(spec, resolution.folder);
+        for (const JsonValue& recipe : Json::array(manifest, "skeletons").GetArray()) {
+            written += skeleton(recipe, resolution.folder);
         }
     }
     return written;
 }
 
-int OtherGenerator::skeleton(const JsonValue& spec, const std::string& folder)
+int OtherGenerator::skeleton(const JsonValue& recipe, const std::string& folder)
 {
     // Skeleton units do not depend on the resource set: both folders get the same files.
     int written = 0;
-    const std::string json = folder + "/" + Json::string(spec, "json");
-    const std::string atlas = folder + "/" + Json::string(spec, "atlas");
-    const std::string pageName = Json::string(spec, "page");
+    const std::string json = folder + "/" + Json::string(recipe, "json");
+    const std::string atlas = folder + "/" + Json::string(recipe, "atlas");
+    const std::string pageName = Json::string(recipe, "page");
     const std::string page = (std::filesystem::path(atlas).parent_path() / pageName).generic_string();
     if (context_.output.wants(json)) {
-        writeText(context_.output.prepare(json), skeletonJson(spec));
+        writeText(context_.output.prepare(json), skeletonJson(recipe));
         ++written;
     }
     if (context_.output.wants(atlas)) {
@@ -241,7 +241,7 @@ int OtherGenerator::skeleton(const JsonValue& spec, const std::string& folder)
         ShapePainter painter(context_.text);
         for (const Region& region : kRegions) {
             Canvas part(region.w, region.h, 1.0);
-            painter.paint(part, PictureSpec{"panel", region.colour, region.name, "", "", 0});
+            painter.paint(part, PictureRecipe{"panel", region.colour, region.name, "", "", 0});
             canvas.blit(part.surface(), region.x, kPageHeight - region.y, false);
         }
         canvas.save(context_.output.prepare(page));

@@ -13,7 +13,7 @@ public:
     int run();
 
 private:
-    int skeleton(const JsonValue& spec, const std::string& folder);
+    int skeleton(const JsonValue& recipe, const std::string& folder);
 
     GeneratorContext& context_;
 };

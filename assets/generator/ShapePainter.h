@@ -10,7 +10,7 @@
 
 namespace assetgen {
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string shape;
     Colour colour;
     std::string label;
@@ -24,31 +24,31 @@ public:
     explicit ShapePainter(TextRenderer& text) : text_(text) {}
 
     // Throws on an unknown shape name, so a manifest typo fails the build.
-    void paint(Canvas& canvas, const PictureSpec& spec);
+    void paint(Canvas& canvas, const PictureRecipe& recipe);
 
 private:
-    void panel(Canvas& canvas, const PictureSpec& spec, bool square);
-    void disc(Canvas& canvas, const PictureSpec& spec);
-    void ring(Canvas& canvas, const PictureSpec& spec);
-    void arrow(Canvas& canvas, const PictureSpec& spec);
-    void bar(Canvas& canvas, const PictureSpec& spec);
-    void car(Canvas& canvas, const PictureSpec& spec);
-    void plane(Canvas& canvas, const PictureSpec& spec);
-    void person(Canvas& canvas, const PictureSpec& spec);
-    void character(Canvas& canvas, const PictureSpec& spec);
-    void hand(Canvas& canvas, const PictureSpec& spec);
-    void gauge(Canvas& canvas, const PictureSpec& spec);
-    void pin(Canvas& canvas, const PictureSpec& spec);
-    void star(Canvas& canvas, const PictureSpec& spec);
-    void tick(Canvas& canvas, const PictureSpec& spec, bool cross);
-    void crack(Canvas& canvas, const PictureSpec& spec);
-    void sunburst(Canvas& canvas, const PictureSpec& spec);
-    void trophy(Canvas& canvas, const PictureSpec& spec);
-    void trafficLight(Canvas& canvas, const PictureSpec& spec);
-    void can(Canvas& canvas, const PictureSpec& spec);
-    void wheel(Canvas& canvas, const PictureSpec& spec);
-    void tvFrame(Canvas& canvas, const PictureSpec& spec);
-    void label(Canvas& canvas, const PictureSpec& spec, Bounds box, Colour background, double maxHeight);
+    void panel(Canvas& canvas, const PictureRecipe& recipe, bool square);
+    void disc(Canvas& canvas, const PictureRecipe& recipe);
+    void ring(Canvas& canvas, const PictureRecipe& recipe);
+    void arrow(Canvas& canvas, const PictureRecipe& recipe);
+    void bar(Canvas& canvas, const PictureRecipe& recipe);
+    void car(Canvas& canvas, const PictureRecipe& recipe);
+    void plane(Canvas& canvas, const PictureRecipe& recipe);
+    void person(Canvas& canvas, const PictureRecipe& recipe);
+    void character(Canvas& canvas, const PictureRecipe& recipe);
+    void hand(Canvas& canvas, const PictureRecipe& recipe);
+    void gauge(Canvas& canvas, const PictureRecipe& recipe);
+    void pin(Canvas& canvas, const PictureRecipe& recipe);
+    void star(Canvas& canvas, const PictureRecipe& recipe);
+    void tick(Canvas& canvas, const PictureRecipe& recipe, bool cross);
+    void crack(Canvas& canvas, const PictureRecipe& recipe);
+    void sunburst(Canvas& canvas, const PictureRecipe& recipe);
+    void trophy(Canvas& canvas, const PictureRecipe& recipe);
+    void trafficLight(Canvas& canvas, const PictureRecipe& recipe);
+    void can(Canvas& canvas, const PictureRecipe& recipe);
+    void wheel(Canvas& canvas, const PictureRecipe& recipe);
+    void tvFrame(Canvas& canvas, const PictureRecipe& recipe);
+    void label(Canvas& canvas, const PictureRecipe& recipe, Bounds box, Colour background, double maxHeight);
 
     TextRenderer& text_;
 };

@@ -41,13 +41,13 @@ int SheetGenerator::run()
                 const JsonValue& frame = frames[static_cast<rapidjson::SizeType>(i)];
                 const int column = i % columns;
                 const int row = i / columns;
-                PictureSpec spec;
-                spec.shape = Json::string(sheet, "shape");
-                spec.colour = Colour::parse(Json::string(frame, "color"));
-                spec.label = Json::string(frame, "label", "");
-                spec.step = static_cast<int>(Json::number(frame, "step", 0));
+                PictureRecipe recipe;
+                recipe.shape = Json::string(sheet, "shape");
+                recipe.colour = Colour::parse(Json::string(frame, "color"));
+                recipe.label = Json::string(frame, "label", "");
+                recipe.step = static_cast<int>(Json::number(frame, "step", 0));
                 Canvas cell(frameSize.at(0), frameSize.at(1), resolution.scale);
-                painter.paint(cell, spec);
+                painter.paint(cell, recipe);
                 atlas.blit(cell.surface(), column * frameSize.at(0), atlas.height() - row * frameSize.at(1), false);
 
                 PlistNode entry = frameTable.dict(Json::string(frame, "name"));

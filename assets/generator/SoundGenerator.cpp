@@ -76,10 +76,10 @@ int SoundGenerator::run()
         if (!tones.HasMember(tone.c_str())) {
             throw std::runtime_error("sound tone \"" + tone + "\" is not defined under \"tones\"");
         }
-        const JsonValue& spec = tones[tone.c_str()];
+        const JsonValue& recipe = tones[tone.c_str()];
         const std::string wave = (scratch / (tone + ".wav")).string();
-        ToneSynth::writeWave(wave, ToneSynth::render(Json::string(spec, "voice"), Json::number(spec, "seconds"),
-                                                     Json::number(spec, "pitch", 440)));
+        ToneSynth::writeWave(wave, ToneSynth::render(Json::string(recipe, "voice"), Json::number(recipe, "seconds"),
+                                                     Json::number(recipe, "pitch", 440)));
         encoders[tone] = startEncoder(context_.lamePath, wave, (scratch / (tone + ".mp3")).string());
     }
     for (const auto& [tone, pid] : encoders) {

@@ -23,22 +23,22 @@ int VehicleGenerator::run()
         std::vector<BodySpec> bodies;
         for (const JsonValue& vehicle : Json::array(family, "bodies").GetArray()) {
             const std::vector<double> size = Json::numbers(vehicle, "size");
-            PictureSpec picture;
+            PictureRecipe picture;
             picture.shape = kind;
             picture.colour = Colour::parse(Json::string(vehicle, "color"));
             picture.label = Json::string(vehicle, "label", "");
-            PictureSpec normal;
+            PictureRecipe normal;
             normal.shape = "normalMap";
             for (const Resolution& resolution : Resolution::all()) {
-                const std::pair<std::string, const PictureSpec*> outputs[2] = {
+                const std::pair<std::string, const PictureRecipe*> outputs[2] = {
                     {Json::string(vehicle, "image"), &picture}, {Json::string(vehicle, "normalMap"), &normal}};
-                for (const auto& [file, spec] : outputs) {
+                for (const auto& [file, recipe] : outputs) {
                     const std::string relative = resolution.folder + "/" + file;
                     if (!context_.output.wants(relative)) {
                         continue;
                     }
                     Canvas canvas(size.at(0), size.at(1), resolution.scale);
-                    painter.paint(canvas, *spec);
+                    painter.paint(canvas, *recipe);
                     canvas.save(context_.output.prepare(relative));
                     ++written;
                 }

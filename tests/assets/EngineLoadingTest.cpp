@@ -264,15 +264,15 @@ TEST_P(EngineAssetTest, SkeletonLoadsAndPlaysItsAnimation)
 {
     const Resolution& resolution = GetParam();
     const rapidjson::Document other = manifest("other.json");
-    for (const rapidjson::Value& spec : other["skeletons"].GetArray()) {
-        const std::string json = spec["json"].GetString();
-        const std::string atlas = spec["atlas"].GetString();
+    for (const rapidjson::Value& recipe : other["skeletons"].GetArray()) {
+        const std::string json = recipe["json"].GetString();
+        const std::string atlas = recipe["atlas"].GetString();
         SCOPED_TRACE(resolution.folder + "/" + json);
         expectFromFolder(json, resolution.folder);
         expectFromFolder(atlas, resolution.folder);
         engine::SkeletonNode* skeleton = engine::SkeletonNode::createWithFile(json, atlas, 1.0f);
         ASSERT_NE(skeleton, nullptr) << engine::SkeletonNode::lastLoadError();
-        ASSERT_TRUE(skeleton->setAnimation(0, spec["animation"].GetString(), true));
+        ASSERT_TRUE(skeleton->setAnimation(0, recipe["animation"].GetString(), true));
 
         // Every slot draws, and the figure fits the 250 x 270 busy popup at the game's 0.5.
         double x0 = std::numeric_limits<double>::max();
@@ -297,7 +297,7 @@ TEST_P(EngineAssetTest, SkeletonLoadsAndPlaysItsAnimation)
         EXPECT_GT(quads, 0u);
         EXPECT_LE(x1 - x0, 300);
         EXPECT_LE(y1 - y0, 200);
-        EXPECT_EQ(skeleton->getCurrentAnimationName(), spec["animation"].GetString());
+        EXPECT_EQ(skeleton->getCurrentAnimationName(), recipe["animation"].GetString());
     }
 }
 

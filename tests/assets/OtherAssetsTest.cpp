@@ -80,15 +80,15 @@ Atlas parseAtlas(const std::string& text)
 TEST(OtherAssets, SkeletonHasItsAnimationAndEveryAttachmentInItsAtlas)
 {
     const rapidjson::Document other = manifest("other.json");
-    for (const rapidjson::Value& spec : other["skeletons"].GetArray()) {
+    for (const rapidjson::Value& recipe : other["skeletons"].GetArray()) {
         for (const Resolution& resolution : resolutions()) {
-            const std::string json = resolution.folder + "/" + spec["json"].GetString();
-            const std::string atlasFile = resolution.folder + "/" + spec["atlas"].GetString();
+            const std::string json = resolution.folder + "/" + recipe["json"].GetString();
+            const std::string atlasFile = resolution.folder + "/" + recipe["atlas"].GetString();
             SCOPED_TRACE(json);
             rapidjson::Document skeleton;
             skeleton.Parse(readText(assetPath(json)).c_str());
             ASSERT_FALSE(skeleton.HasParseError()) << "missing or not JSON";
-            ASSERT_TRUE(skeleton.HasMember("animations") && skeleton["animations"].HasMember(spec["animation"].GetString()));
+            ASSERT_TRUE(skeleton.HasMember("animations") && skeleton["animations"].HasMember(recipe["animation"].GetString()));
             ASSERT_TRUE(skeleton.HasMember("bones") && skeleton["bones"].IsArray() && skeleton["bones"].Size() > 1);
             std::set<std::string> bones;
             for (const rapidjson::Value& bone : skeleton["bones"].GetArray()) {
