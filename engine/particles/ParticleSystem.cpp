@@ -38,18 +38,6 @@ void setLastError(const std::string& text)
     lastError() = text;
 }
 
-template <class Init>
-ParticleSystem* make(Init init)
-{
-    auto* system = new (std::nothrow) ParticleSystem();
-    if (system && init(system)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
-}
-
 std::uint8_t toByte(float v)
 {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -78,17 +66,17 @@ PixelBuffer softDisc(int size)
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile)
 {
-    return make([&](ParticleSystem* s) { return s->initWithFile(plistFile); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int count)
 {
-    return make([&](ParticleSystem* s) { return s->initWithTotalParticles(count); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithTotalParticles(count); });
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
 {
-    return make([&](ParticleSystem* s) { return s->initWithConfig(config); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithConfig(config); });
 }
 
 std::string ParticleSystem::lastLoadError()

@@ -46,13 +46,8 @@ std::uint8_t toByte(float v)
 
 SkeletonNode* SkeletonNode::createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale)
 {
-    auto* node = new (std::nothrow) SkeletonNode();
-    if (node && node->initWithFile(skeletonFile, atlasFile, scale)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createWith<SkeletonNode>(
+        [&](SkeletonNode& node) { return node.initWithFile(skeletonFile, atlasFile, scale); });
 }
 
 std::string SkeletonNode::lastLoadError()
