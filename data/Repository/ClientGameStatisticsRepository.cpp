@@ -1,5 +1,6 @@
 #include "data/Repository/ClientGameStatisticsRepository.h"
 
+#include "data/Repository/StatisticRows.h"
 #include "data/Utilities/DateFormats.h"
 #include "data/Utilities/SqlText.h"
 
@@ -56,19 +57,9 @@ void ClientGameStatisticsRepository::AddOrUpdatePlayersStatisticsToDevice(const 
     auto save = PrepareWrite(*db, sql.c_str());
     const std::string format = DateFormats().Format();
     save->bind(":DateTimeUtcLastPlayed", statistic.DateTimeUtcLastPlayed().GetTimeAsString(format));
-    save->bind(":HighestScore", statistic.HighestScore());
-    save->bind(":CurrentTotalScore", statistic.CurrentTotalScore());
-    save->bind(":CurrentNumberOfLives", static_cast<double>(statistic.CurrentNumberOfLives()));
-    save->bind(":CurrentLevel", static_cast<double>(statistic.CurrentLevel()));
     save->bind(":CurrentlyOnline", FlagValue(statistic.CurrentlyOnline()));
     save->bind(":DateTimeUtcLastLogin", statistic.DateTimeUtcLastLogin().GetTimeAsString(format));
-    save->bind(":NumberOfGamesPlayed", statistic.NumberOfGamesPlayed());
-    save->bind(":CurrentPoints", static_cast<double>(statistic.CurrentPoints()));
-    save->bind(":TotalTimePlayed", statistic.TotalTimePlayed());
-    save->bind(":Revolutions", statistic.Revolutions());
-    save->bind(":NumberOfPeopleHit", statistic.NumberOfPeopleHit());
-    save->bind(":NumberOfTimesKilled", statistic.NumberOfTimesKilled());
-    save->bind(":NumberOfBurnOuts", statistic.NumberOfBurnOuts());
+    StatisticRows::BindCounters(*save, statistic);
     if (existing.Id() != 0)
         save->bind(":Id", existing.Id());
     Execute(*db, *save);

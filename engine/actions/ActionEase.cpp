@@ -1,7 +1,6 @@
 #include "engine/actions/ActionEase.h"
 
 #include <cmath>
-#include <new>
 
 namespace engine {
 
@@ -31,13 +30,9 @@ float sineInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
 
 ActionEase* ActionEase::create(ActionInterval* action, Curve curve, Curve reverseCurve)
 {
-    ActionEase* ease = new (std::nothrow) ActionEase();
-    if (ease != nullptr && ease->initWithAction(action, std::move(curve), std::move(reverseCurve))) {
-        ease->autorelease();
-        return ease;
-    }
-    delete ease;
-    return nullptr;
+    return createWith<ActionEase>([&](ActionEase& ease) {
+        return ease.initWithAction(action, std::move(curve), std::move(reverseCurve));
+    });
 }
 
 bool ActionEase::initWithAction(ActionInterval* action, Curve curve, Curve reverseCurve)

@@ -86,22 +86,15 @@ void ActionManager::removeAction(Action* action)
 
 void ActionManager::removeActionByTag(int tag, Node* target)
 {
-    TargetActions* entry = find(target);
-    if (entry == nullptr || tag == Action::INVALID_TAG) {
-        return;
-    }
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        Action* action = entry->actions[i];
-        if (action != nullptr && action->getTag() == tag) {
-            action->stop();
-            removeAt(*entry, i);
-            break;
-        }
-    }
-    finishOperation();
+    removeByTag(tag, target, false);
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target)
+{
+    removeByTag(tag, target, true);
+}
+
+void ActionManager::removeByTag(int tag, Node* target, bool every)
 {
     TargetActions* entry = find(target);
     if (entry == nullptr || tag == Action::INVALID_TAG) {
@@ -112,6 +105,9 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
         if (action != nullptr && action->getTag() == tag) {
             action->stop();
             removeAt(*entry, i);
+            if (!every) {
+                break;
+            }
         }
     }
     finishOperation();
@@ -126,12 +122,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     // stop() may run game code that stops other actions of this node: guard the walk.
     const bool wasStepping = _stepping;
     _stepping = true;
-    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
-        if (Action* action = entry->actions[i]) {
-            removeAt(*entry, i);
-            action->stop();
-        }
-    }
+    removeEvery(*entry);
     _stepping = wasStepping;
     finishOperation();
 }
@@ -141,16 +132,20 @@ void ActionManager::removeAllActions()
     const bool wasStepping = _stepping;
     _stepping = true;
     for (std::size_t i = 0; i < _order.size(); ++i) {
-        TargetActions* entry = _order[i];
-        for (std::size_t j = 0; j < entry->actions.size(); ++j) {
-            if (Action* action = entry->actions[j]) {
-                removeAt(*entry, j);
-                action->stop();
-            }
-        }
+        removeEvery(*_order[i]);
     }
     _stepping = wasStepping;
     finishOperation();
+}
+
+void ActionManager::removeEvery(TargetActions& entry)
+{
+    for (std::size_t i = 0; i < entry.actions.size(); ++i) {
+        if (Action* action = entry.actions[i]) {
+            removeAt(entry, i);
+            action->stop();
+        }
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const

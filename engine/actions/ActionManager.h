@@ -45,6 +45,10 @@ private:
 
     TargetActions* find(const Node* target) const;
     void removeAt(TargetActions& entry, std::size_t index);
+    // Stops the first action with the tag, or every one when `every` is set.
+    void removeByTag(int tag, Node* target, bool every);
+    // Stops every action of the entry; the caller guards the walk (see removeAllActions).
+    void removeEvery(TargetActions& entry);
     void finishOperation();
     void compact();
     void releaseGraveyard();

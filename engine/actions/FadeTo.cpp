@@ -4,19 +4,12 @@
 #include "engine/scene/Node.h"
 
 #include <cmath>
-#include <new>
 
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, std::uint8_t opacity)
 {
-    FadeTo* action = new (std::nothrow) FadeTo();
-    if (action != nullptr && action->initWithOpacity(duration, opacity)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<FadeTo>([&](FadeTo& action) { return action.initWithOpacity(duration, opacity); });
 }
 
 bool FadeTo::initWithOpacity(float duration, std::uint8_t opacity)
@@ -50,13 +43,7 @@ FadeTo* FadeTo::reverse() const
 
 FadeIn* FadeIn::create(float duration)
 {
-    FadeIn* action = new (std::nothrow) FadeIn();
-    if (action != nullptr && action->initWithOpacity(duration, 255)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<FadeIn>([&](FadeIn& action) { return action.initWithOpacity(duration, 255); });
 }
 
 FadeIn* FadeIn::clone() const { return create(_duration); }
@@ -65,13 +52,7 @@ FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
 
 FadeOut* FadeOut::create(float duration)
 {
-    FadeOut* action = new (std::nothrow) FadeOut();
-    if (action != nullptr && action->initWithOpacity(duration, 0)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<FadeOut>([&](FadeOut& action) { return action.initWithOpacity(duration, 0); });
 }
 
 FadeOut* FadeOut::clone() const { return create(_duration); }

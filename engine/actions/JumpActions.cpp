@@ -7,19 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 namespace engine {
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps)
 {
-    JumpBy* action = new (std::nothrow) JumpBy();
-    if (action != nullptr && action->initWithJump(duration, delta, height, jumps)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<JumpBy>([&](JumpBy& action) { return action.initWithJump(duration, delta, height, jumps); });
 }
 
 bool JumpBy::initWithJump(float duration, const Vec2& delta, float height, int jumps)
@@ -58,15 +51,11 @@ JumpBy* JumpBy::reverse() const { return create(_duration, -_delta, _height, _ju
 
 JumpTo* JumpTo::create(float duration, const Vec2& position, float height, int jumps)
 {
-    JumpTo* action = new (std::nothrow) JumpTo();
-    if (action != nullptr && action->initWithJump(duration, Vec2(), height, jumps)) {
-        action->_end = position;
-        action->_relative = false;
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<JumpTo>([&](JumpTo& action) {
+        action._end = position;
+        action._relative = false;
+        return action.initWithJump(duration, Vec2(), height, jumps);
+    });
 }
 
 void JumpTo::startWithTarget(Node* target)

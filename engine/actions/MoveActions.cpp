@@ -5,19 +5,12 @@
 #include "engine/base/Assert.h"
 #include "engine/scene/Node.h"
 
-#include <new>
 
 namespace engine {
 
 MoveBy* MoveBy::create(float duration, const Vec2& delta)
 {
-    MoveBy* action = new (std::nothrow) MoveBy();
-    if (action != nullptr && action->initWithDelta(duration, delta)) {
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<MoveBy>([&](MoveBy& action) { return action.initWithDelta(duration, delta); });
 }
 
 bool MoveBy::initWithDelta(float duration, const Vec2& delta)
@@ -53,15 +46,11 @@ MoveBy* MoveBy::reverse() const { return create(_duration, -_delta); }
 
 MoveTo* MoveTo::create(float duration, const Vec2& position)
 {
-    MoveTo* action = new (std::nothrow) MoveTo();
-    if (action != nullptr && action->initWithDelta(duration, Vec2())) {
-        action->_end = position;
-        action->_relative = false;
-        action->autorelease();
-        return action;
-    }
-    delete action;
-    return nullptr;
+    return createWith<MoveTo>([&](MoveTo& action) {
+        action._end = position;
+        action._relative = false;
+        return action.initWithDelta(duration, Vec2());
+    });
 }
 
 void MoveTo::startWithTarget(Node* target)

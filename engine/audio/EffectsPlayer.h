@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/VoiceGroup.h"
 
 #include <string>
 
@@ -17,15 +18,18 @@ class EffectsPlayer {
 public:
     static EffectsPlayer* getInstance();
 
-    explicit EffectsPlayer(SoundSystem& system) : _system(system) {}
+    explicit EffectsPlayer(SoundSystem& system)
+        : _system(system), _voices(system, SoundGroup::Effects, AudioPlayerKind::Effects)
+    {
+    }
     EffectsPlayer(const EffectsPlayer&) = delete;
     EffectsPlayer& operator=(const EffectsPlayer&) = delete;
 
     bool preload(const std::string& file);
     SoundId play(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f, float gain = 1.0f);
-    void stop(SoundId id);
-    void pauseAll();
-    void resumeAll();
+    void stop(SoundId id) { _voices.stop(id); }
+    void pauseAll() { _voices.pauseAll(); }
+    void resumeAll() { _voices.resumeAll(); }
     void setVolume(float volume);
     float getVolume() const;
 
@@ -33,7 +37,7 @@ private:
     friend class SoundSystem;
 
     SoundSystem& _system;
-    SoundId _nextId = 1;
+    VoiceGroup _voices;
     float _volume = 1.0f;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/audio/VoiceGroup.h"
 
 #include <string>
 
@@ -16,18 +17,17 @@ class EngineSoundPlayer {
 public:
     static EngineSoundPlayer* getInstance();
 
-    explicit EngineSoundPlayer(SoundSystem& system) : _system(system) {}
+    explicit EngineSoundPlayer(SoundSystem& system) : _voices(system, SoundGroup::Engine, AudioPlayerKind::Engine) {}
     EngineSoundPlayer(const EngineSoundPlayer&) = delete;
     EngineSoundPlayer& operator=(const EngineSoundPlayer&) = delete;
 
     SoundId play(const std::string& file, bool loop = false, float volume = 1.0f);
-    void stop(SoundId id);
-    void pauseAll();
-    void resumeAll();
+    void stop(SoundId id) { _voices.stop(id); }
+    void pauseAll() { _voices.pauseAll(); }
+    void resumeAll() { _voices.resumeAll(); }
 
 private:
-    SoundSystem& _system;
-    SoundId _nextId = 1;
+    VoiceGroup _voices;
 };
 
 } // namespace engine

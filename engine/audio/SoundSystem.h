@@ -56,7 +56,7 @@ public:
 private:
     friend class EffectsPlayer;
     friend class MusicPlayer;
-    friend class EngineSoundPlayer;
+    friend class VoiceGroup;
 
     // Helpers for the players; the caller holds _mutex.
     std::string resolveLocked(const std::string& file) const;

@@ -7,6 +7,9 @@ namespace engine {
 struct Color4B;
 struct Color4F;
 
+// A colour channel from 0..1 to 0..255, rounded; values outside are clamped.
+std::uint8_t colorByte(float value);
+
 // Three bytes: tints and text colours.
 struct Color3B {
     std::uint8_t r = 255;

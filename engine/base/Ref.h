@@ -28,19 +28,27 @@ private:
     std::uint32_t _referenceCount = 1;
 };
 
-// Two-phase creation as the game writes it: allocate without throwing, run `init` with the
-// given arguments, hand the object to the pool; when `init` fails the object is deleted and
-// null returned.
-template <class T, class... Args>
-T* createWithInit(Args&&... args)
+// Two-phase creation as the game writes it: allocate without throwing, run the initialiser on
+// the new object, hand it to the pool; when the initialiser returns false the object is
+// deleted and null returned. Called from a class's own create functions, whose lambdas may
+// reach its protected initialisers.
+template <class T, class Init>
+T* createWith(Init&& init)
 {
     T* object = new (std::nothrow) T();
-    if (object != nullptr && object->init(static_cast<Args&&>(args)...)) {
+    if (object != nullptr && init(*object)) {
         object->autorelease();
         return object;
     }
     delete object;
     return nullptr;
+}
+
+// The same with the class's public `init`, given the arguments.
+template <class T, class... Args>
+T* createWithInit(Args&&... args)
+{
+    return createWith<T>([&](T& object) { return object.init(static_cast<Args&&>(args)...); });
 }
 
 } // namespace engine

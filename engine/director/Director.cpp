@@ -17,6 +17,15 @@ namespace {
 // A scene's onEnter may ask for more changes; they are carried out in the same frame, up to a
 // limit that stops two scenes pushing each other forever.
 constexpr int kMaxSceneChangeRounds = 32;
+
+// A scene leaving for good: out of the running, then its clean-up.
+void exitAndCleanup(Scene* scene)
+{
+    if (scene->isRunning()) {
+        scene->onExit();
+    }
+    scene->cleanup();
+}
 } // namespace
 
 Director* Director::getInstance()
@@ -90,7 +99,7 @@ void Director::applyPendingOps()
     // Anything still queued waits for the next frame.
 }
 
-void Director::enterScene(Scene* scene)
+void Director::setRunningScene(Scene* scene)
 {
     Scene* previous = _runningScene;
     scene->retain();
@@ -98,7 +107,22 @@ void Director::enterScene(Scene* scene)
     if (previous != nullptr) {
         previous->release();
     }
+}
+
+void Director::enterScene(Scene* scene)
+{
+    setRunningScene(scene);
     scene->onEnter();
+}
+
+RefPtr<Scene> Director::retireTopScene()
+{
+    Scene* top = _sceneStack.back();
+    _sceneStack.pop_back();
+    RefPtr<Scene> keepTop(top);
+    top->release(); // the stack's reference
+    exitAndCleanup(top);
+    return keepTop;
 }
 
 void Director::apply(SceneOp op, Scene* scene)
@@ -147,10 +171,7 @@ void Director::apply(SceneOp op, Scene* scene)
         if (transition != nullptr) {
             startTransition(transition, outgoing, true);
         } else {
-            if (outgoing->isRunning()) {
-                outgoing->onExit();
-            }
-            outgoing->cleanup();
+            exitAndCleanup(outgoing);
             enterScene(scene);
         }
         break;
@@ -160,14 +181,7 @@ void Director::apply(SceneOp op, Scene* scene)
             endNow();
             return;
         }
-        Scene* top = _sceneStack.back();
-        _sceneStack.pop_back();
-        RefPtr<Scene> keepTop(top);
-        top->release();
-        if (top->isRunning()) {
-            top->onExit();
-        }
-        top->cleanup();
+        const RefPtr<Scene> popped = retireTopScene();
         enterScene(_sceneStack.back());
         break;
     }
@@ -176,14 +190,7 @@ void Director::apply(SceneOp op, Scene* scene)
             return;
         }
         while (_sceneStack.size() > 1) {
-            Scene* top = _sceneStack.back();
-            _sceneStack.pop_back();
-            RefPtr<Scene> keepTop(top);
-            top->release();
-            if (top->isRunning()) {
-                top->onExit();
-            }
-            top->cleanup();
+            retireTopScene();
         }
         enterScene(_sceneStack.back());
         break;
@@ -204,12 +211,7 @@ void Director::startTransition(TransitionScene* transition, Scene* outScene, boo
     _touchInput.cancelAll();
     _touchInput.setIgnoring(true);
 
-    Scene* previous = _runningScene;
-    transition->retain();
-    _runningScene = transition;
-    if (previous != nullptr) {
-        previous->release();
-    }
+    setRunningScene(transition);
     transition->onEnter();
     transition->getInScene()->onEnter();
 }
@@ -235,13 +237,7 @@ void Director::finishTransition()
     transition->onExit();
     transition->cleanup();
 
-    Scene* incoming = transition->getInScene();
-    incoming->retain();
-    Scene* previous = _runningScene;
-    _runningScene = incoming;
-    if (previous != nullptr) {
-        previous->release();
-    }
+    setRunningScene(transition->getInScene());
     transition->finish();
     _touchInput.setIgnoring(false);
 }
@@ -254,11 +250,7 @@ void Director::endNow()
     std::vector<Scene*> stack;
     stack.swap(_sceneStack);
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        Scene* scene = *it;
-        if (scene->isRunning()) {
-            scene->onExit();
-        }
-        scene->cleanup();
+        exitAndCleanup(*it);
     }
     for (Scene* scene : stack) {
         scene->release();

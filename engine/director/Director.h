@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionManager.h"
+#include "engine/base/RefPtr.h"
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/director/Scheduler.h"
@@ -115,7 +116,12 @@ private:
     void queue(SceneOp op, Scene* scene);
     void applyPendingOps();
     void apply(SceneOp op, Scene* scene);
+    // Makes the scene the running one (retained; the one before released).
+    void setRunningScene(Scene* scene);
     void enterScene(Scene* scene);
+    // Takes the top scene off the stack, out of the running and through its clean-up; the
+    // result keeps it alive while the caller needs it.
+    RefPtr<Scene> retireTopScene();
     void startTransition(TransitionScene* transition, Scene* outScene, bool replacing);
     void finishTransition();
     void endNow();

@@ -1,5 +1,7 @@
 #include "engine/particles/ParticleSystem.h"
 
+#include "engine/base/Color.h"
+#include "engine/base/SharedText.h"
 #include "engine/particles/ParticleConfigLoader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/AssetErrors.h"
@@ -10,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -20,39 +21,11 @@ namespace {
 constexpr float DegreesToRadians = 3.14159265358979323846f / 180.0f;
 constexpr int DefaultTextureSize = 32;
 
-std::mutex& errorMutex()
+// Why the last load failed, for lastLoadError().
+SharedText& loadError()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::string& lastError()
-{
-    static std::string text;
+    static SharedText text;
     return text;
-}
-
-void setLastError(const std::string& text)
-{
-    std::lock_guard<std::mutex> lock(errorMutex());
-    lastError() = text;
-}
-
-template <class Init>
-ParticleSystem* make(Init init)
-{
-    auto* system = new (std::nothrow) ParticleSystem();
-    if (system && init(system)) {
-        system->autorelease();
-        return system;
-    }
-    delete system;
-    return nullptr;
-}
-
-std::uint8_t toByte(float v)
-{
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 // A white disc whose alpha falls off smoothly from the centre: a soft dot that tints well.
@@ -68,7 +41,7 @@ PixelBuffer softDisc(int size)
             const float alpha = t * t * (3.0f - 2.0f * t);
             std::uint8_t* px = pixels.rgba.data() + (static_cast<std::size_t>(y) * size + x) * 4;
             px[0] = px[1] = px[2] = 255;
-            px[3] = toByte(alpha);
+            px[3] = colorByte(alpha);
         }
     }
     return pixels;
@@ -78,23 +51,22 @@ PixelBuffer softDisc(int size)
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile)
 {
-    return make([&](ParticleSystem* s) { return s->initWithFile(plistFile); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithFile(plistFile); });
 }
 
 ParticleSystem* ParticleSystem::createWithTotalParticles(int count)
 {
-    return make([&](ParticleSystem* s) { return s->initWithTotalParticles(count); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithTotalParticles(count); });
 }
 
 ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config)
 {
-    return make([&](ParticleSystem* s) { return s->initWithConfig(config); });
+    return createWith<ParticleSystem>([&](ParticleSystem& s) { return s.initWithConfig(config); });
 }
 
 std::string ParticleSystem::lastLoadError()
 {
-    std::lock_guard<std::mutex> lock(errorMutex());
-    return lastError();
+    return loadError().get();
 }
 
 ParticleSystem::~ParticleSystem()
@@ -130,7 +102,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile)
     ParticleConfig config;
     std::string error;
     if (!ParticleConfigLoader::loadFile(plistFile, config, &error)) {
-        setLastError(error);
+        loadError().set(error);
         AssetErrors::getInstance()->report(error);
         return false;
     }
@@ -245,10 +217,10 @@ void ParticleSystem::draw(Renderer* renderer, const AffineTransform& transform, 
         const float cs = std::cos(r);
         const float sn = std::sin(r);
         RenderVertex v;
-        v.r = toByte(p.color.r * tint.r / 255.0f);
-        v.g = toByte(p.color.g * tint.g / 255.0f);
-        v.b = toByte(p.color.b * tint.b / 255.0f);
-        v.a = toByte(p.color.a * opacity);
+        v.r = colorByte(p.color.r * tint.r / 255.0f);
+        v.g = colorByte(p.color.g * tint.g / 255.0f);
+        v.b = colorByte(p.color.b * tint.b / 255.0f);
+        v.a = colorByte(p.color.a * opacity);
         const int base = static_cast<int>(vertices.size());
         for (const auto& corner : Corner) {
             const Vec2 local(centre.x + (corner[0] * cs - corner[1] * sn) * half,

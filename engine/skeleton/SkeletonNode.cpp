@@ -1,5 +1,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 
+#include "engine/base/Color.h"
+#include "engine/base/SharedText.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/Texture.h"
@@ -9,56 +11,36 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 namespace engine {
 
 namespace {
 
-std::mutex& errorMutex()
+// Why the last load failed, for lastLoadError().
+SharedText& loadError()
 {
-    static std::mutex mutex;
-    return mutex;
-}
-
-std::string& lastError()
-{
-    static std::string text;
+    static SharedText text;
     return text;
 }
 
 bool failLoad(const std::string& reason)
 {
-    {
-        std::lock_guard<std::mutex> lock(errorMutex());
-        lastError() = reason;
-    }
+    loadError().set(reason);
     AssetErrors::getInstance()->report(reason);
     return false;
-}
-
-std::uint8_t toByte(float v)
-{
-    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 } // namespace
 
 SkeletonNode* SkeletonNode::createWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale)
 {
-    auto* node = new (std::nothrow) SkeletonNode();
-    if (node && node->initWithFile(skeletonFile, atlasFile, scale)) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
+    return createWith<SkeletonNode>(
+        [&](SkeletonNode& node) { return node.initWithFile(skeletonFile, atlasFile, scale); });
 }
 
 std::string SkeletonNode::lastLoadError()
 {
-    std::lock_guard<std::mutex> lock(errorMutex());
-    return lastError();
+    return loadError().get();
 }
 
 SkeletonNode::~SkeletonNode()
@@ -189,10 +171,10 @@ void SkeletonNode::draw(Renderer* renderer, const AffineTransform& transform, st
             page = q.page;
         }
         RenderVertex v;
-        v.r = toByte(q.color.r * tint.r / 255.0f);
-        v.g = toByte(q.color.g * tint.g / 255.0f);
-        v.b = toByte(q.color.b * tint.b / 255.0f);
-        v.a = toByte(q.color.a * opacity);
+        v.r = colorByte(q.color.r * tint.r / 255.0f);
+        v.g = colorByte(q.color.g * tint.g / 255.0f);
+        v.b = colorByte(q.color.b * tint.b / 255.0f);
+        v.a = colorByte(q.color.a * opacity);
         const int base = static_cast<int>(vertices.size());
         for (int i = 0; i < 4; ++i) {
             const Vec2 p = transform.apply(q.corners[i]);

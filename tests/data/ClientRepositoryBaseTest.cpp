@@ -1,7 +1,7 @@
 #include "data/FileNotFoundException.h"
 #include "data/Repository/ClientRepositoryBase.h"
 #include "data/SqlException.h"
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "data/JsonException.h"
 #include "data/SqlException.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

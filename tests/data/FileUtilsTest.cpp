@@ -1,6 +1,6 @@
 #include "engine/platform/ApplicationVersion.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "data/sqlite3pp/sqlite3pp.h"
 #include "data/sqlite3pp/sqlite3ppext.h"
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

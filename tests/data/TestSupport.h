@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/sqlite3pp/sqlite3pp.h"
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/database/SqliteFile.h"
 
 #include "engine/platform/FileUtils.h"

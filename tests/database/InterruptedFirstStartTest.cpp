@@ -24,31 +24,14 @@ namespace {
 
 // A process kill loses nothing the kernel already holds, so the disk plays no part here: the
 // rounds run in memory where there is a memory file system, to keep the many starts quick.
-class MemoryFolder {
-public:
-    MemoryFolder()
-    {
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "vellum-kill-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        _path = pattern;
-    }
-    ~MemoryFolder()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(_path, error);
-    }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-
-private:
-    std::string _path;
-};
+std::filesystem::path MemoryBase()
+{
+    return std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+}
 
 class InterruptedFirstStartTest : public InitializerFixture {
 protected:
-    MemoryFolder memory;
+    TempFolder memory{MemoryBase()};
     const std::string memoryDatabase = memory.file("Database.db");
 
     // Runs a first start in a child process and kills it after `delay` (or lets it end when it

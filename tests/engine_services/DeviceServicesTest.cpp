@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/DesktopUrlOpener.h"
 #include "engine/platform/Device.h"
@@ -41,7 +41,7 @@ TEST_F(DeviceTest, HeadlessServicesOnlyKeepALog)
 }
 
 // A stand-in opener program that writes the arguments it got, one per line.
-std::string writeArgumentDumper(const ScratchFolder& folder)
+std::string writeArgumentDumper(const TempFolder& folder)
 {
     const std::string script = folder.write("fake-opener",
         "#!/bin/sh\n"
@@ -53,7 +53,7 @@ std::string writeArgumentDumper(const ScratchFolder& folder)
     return script;
 }
 
-std::string waitForFile(const ScratchFolder& folder, const std::string& name)
+std::string waitForFile(const TempFolder& folder, const std::string& name)
 {
     // The opener runs detached; give it a moment to start and write.
     for (int i = 0; i < 500 && !std::filesystem::exists(folder.file(name)); ++i)
@@ -63,7 +63,7 @@ std::string waitForFile(const ScratchFolder& folder, const std::string& name)
 
 TEST_F(DeviceTest, TheOpenerGetsTheAddressAsOneArgumentAndNoShellRunsIt)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string program = writeArgumentDumper(folder);
     setenv("VELLUM_OPENER_OUT", folder.file("args.txt").c_str(), 1);
     const std::string pwned = folder.file("pwned");

@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
@@ -107,7 +107,7 @@ TEST_F(ParticleSystemTest, AMalformedOrMissingFileGivesNullAndNamesTheFile)
     EXPECT_NE(ParticleSystem::lastLoadError().find("spark.png"), std::string::npos);
 
     // A texture that does not decode: the built-in image, and a report naming both files.
-    ScratchFolder folder;
+    TempFolder folder;
     folder.write("junk.png", "not an image");
     const std::string plist = folder.write("junk.plist", "<plist><dict><key>maxParticles</key><integer>5</integer>"
                                                          "<key>textureFileName</key><string>junk.png</string></dict></plist>");

@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/base/Random.h"
 #include "engine/particles/EmbeddedImageData.h"
@@ -97,7 +97,7 @@ TEST(ParticleConfigLoader, MalformedFilesFailWithTheFileName)
         {"corrupt gzip", head + many + "<key>textureImageData</key><string>H4sIAAAAAAAAA2NgYGBgAAAA</string>" + tail,
          "does not inflate"},
     };
-    ScratchFolder folder;
+    TempFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string path = folder.write(std::string(c.what) + ".plist", c.text);

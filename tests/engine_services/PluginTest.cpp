@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -271,7 +271,7 @@ public:
 
 TEST(DesktopAnalyticsPlugin, AppendsSessionAndEventsAsJsonLinesInTheWritableFolder)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     FileUtils::getInstance()->setWritableFolder(folder.path());
     MainThreadQueue::getInstance()->clear();
     {
@@ -311,7 +311,7 @@ TEST(DesktopAnalyticsPlugin, AppendsSessionAndEventsAsJsonLinesInTheWritableFold
 
 TEST(DesktopAnalyticsPlugin, AnUnwritableFolderLosesTheLineButNothingElse)
 {
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string blocker = folder.write("not-a-folder", "x");
     DesktopAnalyticsPlugin analytics(blocker);
     analytics.logEvent("GameOpened");

@@ -1,11 +1,10 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SoundSystem.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 using namespace engine;
 
@@ -74,16 +73,12 @@ TEST_F(SdlMixerBackendTest, MissingOrCorruptFilesFailWithTheirName)
     EXPECT_EQ(sound.effects()->play("/no/such/dir/awwwww.mp3"), 0u);
     EXPECT_NE(sound.lastError().find("awwwww.mp3"), std::string::npos);
 
-    const auto bad = std::filesystem::temp_directory_path() / "vellum_corrupt_sound.mp3";
-    {
-        std::ofstream out(bad, std::ios::binary);
-        out << "this is not an mp3 file at all";
-    }
-    EXPECT_FALSE(sound.effects()->preload(bad.string()));
-    EXPECT_EQ(sound.effects()->play(bad.string()), 0u);
-    EXPECT_FALSE(sound.music()->play(bad.string()));
+    const TempFolder folder;
+    const std::string bad = folder.write("vellum_corrupt_sound.mp3", "this is not an mp3 file at all");
+    EXPECT_FALSE(sound.effects()->preload(bad));
+    EXPECT_EQ(sound.effects()->play(bad), 0u);
+    EXPECT_FALSE(sound.music()->play(bad));
     EXPECT_NE(sound.lastError().find("vellum_corrupt_sound.mp3"), std::string::npos);
-    std::filesystem::remove(bad);
 }
 
 TEST_F(SdlMixerBackendTest, MusicPausesAndResumes)

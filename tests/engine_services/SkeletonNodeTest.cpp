@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
@@ -97,7 +97,7 @@ TEST_F(SkeletonNodeTest, LoopsTheNamedAnimationOnTrackZeroWhileInTheScene)
 TEST_F(SkeletonNodeTest, BrokenAssetsGiveNullWithTheFileNamed)
 {
     AssetErrors::getInstance()->setQuiet(true);
-    ScratchFolder folder;
+    TempFolder folder;
     const std::string skeleton = std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/skeleton/skeleton.json";
     const std::string atlas = std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/skeleton/skeleton.atlas";
     std::filesystem::copy_file(std::string(VELLUM_TEST_SOURCE_DIR) + "/fixtures/skeleton/skeleton.atlas",

@@ -3,26 +3,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
-// A fresh folder under the system's temporary folder, removed with its contents at the end.
-class ScratchFolder {
+// A fresh folder, by default under the system's temporary folder, removed with everything in
+// it at the end.
+class TempFolder {
 public:
-    ScratchFolder()
+    TempFolder()
+        : TempFolder(std::filesystem::temp_directory_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vellum-services-XXXXXX").string();
+    }
+    // The folder is made inside `base`, such as a memory file system.
+    explicit TempFolder(const std::filesystem::path& base)
+    {
+        std::string pattern = (base / "vellum-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a temporary folder");
         _path = pattern;
     }
-    ~ScratchFolder()
+    ~TempFolder()
     {
         std::error_code error;
         std::filesystem::remove_all(_path, error);
     }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     const std::string& path() const { return _path; }
     std::string file(const std::string& name) const { return _path + "/" + name; }
