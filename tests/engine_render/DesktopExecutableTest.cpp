@@ -1,5 +1,5 @@
 // The desktop executable end to end: options, headless frames, the writable folder.
-#include "../data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // software renderer (and the headless one where no pixels exist).
 #include "RenderTestSupport.h"
 
-#include "../data/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/director/FrameDrawer.h"
