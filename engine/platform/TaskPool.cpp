@@ -66,9 +66,11 @@ void TaskPool::run(Task& task)
         std::fprintf(stderr, "engine: task failed\n");
     }
     if (task.continuation) {
-        Continuation continuation = std::move(task.continuation);
+        // Moved, never copied: its captures may hold reference counts, which only the main
+        // thread may touch.
         void* parameter = task.parameter;
-        MainThreadQueue::getInstance()->post([continuation, parameter] { continuation(parameter); });
+        MainThreadQueue::getInstance()->post(
+            [continuation = std::move(task.continuation), parameter] { continuation(parameter); });
     }
 }
 

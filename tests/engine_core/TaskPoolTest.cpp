@@ -85,3 +85,40 @@ TEST_F(TaskPoolTest, ContinuationMayQueueTheNextTask)
     harness.step();
     EXPECT_EQ(log, (std::vector<std::string>{"one", "two", "done"}));
 }
+
+namespace {
+
+// Counts the copies and destructions of itself that happen away from the thread that made it,
+// as a capture holding a reference count would touch that count there.
+struct ThreadWatcher {
+    std::thread::id home = std::this_thread::get_id();
+    std::atomic<int>* awayFromHome;
+
+    explicit ThreadWatcher(std::atomic<int>* counter) : awayFromHome(counter) {}
+    ThreadWatcher(const ThreadWatcher& other) : home(other.home), awayFromHome(other.awayFromHome) { check(); }
+    ~ThreadWatcher() { check(); }
+    void check() const
+    {
+        if (std::this_thread::get_id() != home) {
+            ++*awayFromHome;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(TaskPoolTest, TheWorkerNeverCopiesOrDestroysAContinuationsCaptures)
+{
+    pool->setMode(TaskPool::Mode::Threaded);
+    std::atomic<int> awayFromMain{0};
+    bool continued = false;
+    {
+        ThreadWatcher watcher(&awayFromMain);
+        pool->enqueue([] {}, [watcher, &continued](void*) { continued = true; }, nullptr);
+    }
+    pool->waitUntilIdle();
+    harness.step();
+    pool->setMode(TaskPool::Mode::Manual);
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(awayFromMain.load(), 0);
+}
