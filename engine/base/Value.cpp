@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,6 +13,18 @@ const Value Value::Null;
 namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;
+
+// Out of range, a plain conversion would be undefined; the nearest end of the range it is.
+std::int64_t wholeFrom(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= 9223372036854775808.0)
+        return INT64_MAX;
+    if (v < -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<std::int64_t>(v);
+}
 } // namespace
 
 Value::Value() = default;
@@ -108,15 +121,14 @@ std::int64_t Value::asInt64() const
     case Type::Integer:
         return _number.i;
     case Type::Double:
-        return std::isfinite(_number.d) ? static_cast<std::int64_t>(_number.d) : 0;
+        return wholeFrom(_number.d);
     case Type::String: {
         char* end = nullptr;
         errno = 0;
         const long long v = std::strtoll(_string.c_str(), &end, 10);
         if (end != _string.c_str() && (*end == '\0' || *end == '.' || *end == 'e' || *end == 'E')) {
             if (*end != '\0') {
-                const double dv = std::strtod(_string.c_str(), nullptr);
-                return std::isfinite(dv) ? static_cast<std::int64_t>(dv) : 0;
+                return wholeFrom(std::strtod(_string.c_str(), nullptr));
             }
             return v;
         }

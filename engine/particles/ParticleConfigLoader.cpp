@@ -1,16 +1,16 @@
 #include "engine/particles/ParticleConfigLoader.h"
 
+#include "engine/base/Value.h"
 #include "engine/particles/EmbeddedImageData.h"
 #include "engine/platform/FileUtils.h"
-
-#include <pugixml.hpp>
+#include "engine/platform/PropertyListReader.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <stdexcept>
 
 namespace engine {
@@ -20,20 +20,12 @@ namespace {
 // Far more than any effect uses (the game's have a few hundred at most).
 constexpr int MaxParticlesInFile = 100000;
 
-// The flat dictionary of a particle file: key -> value element.
+// The flat dictionary of a particle file.
 class PlistDict {
 public:
-    explicit PlistDict(const pugi::xml_node& dict)
+    explicit PlistDict(const ValueMap& entries)
+        : _entries(entries)
     {
-        for (pugi::xml_node child = dict.first_child(); child; child = child.next_sibling()) {
-            if (std::string(child.name()) != "key")
-                continue;
-            pugi::xml_node value = child.next_sibling();
-            while (value && value.type() != pugi::node_element)
-                value = value.next_sibling();
-            if (value)
-                _entries[child.text().get()] = value;
-        }
     }
 
     bool has(const std::string& key) const { return _entries.count(key) != 0; }
@@ -45,21 +37,25 @@ public:
         auto it = _entries.find(key);
         if (it == _entries.end())
             return fallback;
-        const std::string kind = it->second.name();
-        if (kind == "true")
-            return 1.0f;
-        if (kind == "false")
-            return 0.0f;
-        const std::string text = it->second.text().get();
-        const char* begin = text.c_str();
-        char* end = nullptr;
-        errno = 0;
-        const double v = std::strtod(begin, &end);
-        while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r'))
-            ++end;
-        if (end == begin || (end && *end != '\0') || errno == ERANGE || (kind != "real" && kind != "integer" && kind != "string") ||
-            !std::isfinite(static_cast<float>(v)))
-            throw std::runtime_error("the value of \"" + key + "\" is not a number");
+        const Value& value = it->second;
+        double v = 0.0;
+        switch (value.getType()) {
+        case Value::Type::Bool:
+            return value.asBool() ? 1.0f : 0.0f;
+        case Value::Type::Integer:
+        case Value::Type::Double:
+            v = value.asDouble();
+            break;
+        case Value::Type::String:
+            // Number text the reader could not take, or a number written as a <string>.
+            if (!numberFromText(value.asString(), v))
+                throw notANumber(key);
+            break;
+        default:
+            throw notANumber(key);
+        }
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(FLT_MAX))
+            throw notANumber(key);
         return static_cast<float>(v);
     }
 
@@ -76,11 +72,27 @@ public:
     std::string text(const std::string& key) const
     {
         auto it = _entries.find(key);
-        return it == _entries.end() ? std::string() : std::string(it->second.text().get());
+        return it == _entries.end() ? std::string() : it->second.asString();
     }
 
 private:
-    std::map<std::string, pugi::xml_node> _entries;
+    static std::runtime_error notANumber(const std::string& key)
+    {
+        return std::runtime_error("the value of \"" + key + "\" is not a number");
+    }
+
+    static bool numberFromText(const std::string& text, double& v)
+    {
+        const char* begin = text.c_str();
+        char* end = nullptr;
+        errno = 0;
+        v = std::strtod(begin, &end);
+        while (end && (*end == ' ' || *end == '\n' || *end == '\t' || *end == '\r'))
+            ++end;
+        return end != begin && end && *end == '\0' && errno != ERANGE;
+    }
+
+    const ValueMap& _entries;
 };
 
 Color4F colour(const PlistDict& d, const std::string& prefix)
@@ -159,20 +171,16 @@ bool ParticleConfigLoader::loadText(const std::string& xml, const std::string& s
             *error = "Particle file \"" + sourceName + "\": " + reason;
         return false;
     };
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
-    if (!parsed)
-        return fail(std::string("not valid XML (") + parsed.description() + " at offset " +
-                    std::to_string(parsed.offset) + ")");
-    pugi::xml_node dict = doc.child("plist").child("dict");
-    if (!dict)
-        dict = doc.child("dict");
-    if (!dict)
+    Value root;
+    std::string reason;
+    if (!PropertyListReader::parse(xml, root, &reason))
+        return fail(reason);
+    if (root.getType() != Value::Type::Map)
         return fail("no property-list dictionary");
 
     ParticleConfig result;
     try {
-        const PlistDict d(dict);
+        const PlistDict d(root.asValueMap());
         readConfig(d, result);
         result.textureFileName = d.text("textureFileName");
         if (!result.textureFileName.empty()) {

@@ -1,5 +1,8 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/platform/PlatformLog.h"
+#include "engine/platform/PropertyListReader.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -172,6 +175,32 @@ std::vector<unsigned char> FileUtils::readBytes(const std::string& name) const
 {
     const std::string text = readText(name);
     return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+ValueMap FileUtils::readValueMap(const std::string& name) const
+{
+    if (name.empty())
+        return ValueMap();
+    const std::string path = fullPathFor(name);
+    if (!isRegularFile(path))
+        return ValueMap();
+    auto complain = [&path](const std::string& reason) {
+        PlatformLog::write(PlatformLog::Error, "engine", "Property list \"" + path + "\": " + reason);
+        return ValueMap();
+    };
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (in)
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in || in.bad())
+        return complain("cannot be read");
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+        return ValueMap();
+    ValueMap root;
+    std::string error;
+    if (!PropertyListReader::parseDictionary(text, root, &error))
+        return complain(error);
+    return root;
 }
 
 bool FileUtils::removeFile(const std::string& path) const

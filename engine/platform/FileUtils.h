@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Value.h"
+
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,6 +41,12 @@ public:
     // The whole file; empty when it is missing or unreadable. Relative names are resolved first.
     std::string readText(const std::string& name) const;
     std::vector<unsigned char> readBytes(const std::string& name) const;
+
+    // The root dictionary of an XML property list (see PropertyListReader); relative names
+    // are resolved first. Empty for a missing, empty or blank file, and for one that cannot
+    // be read or is not a property list with a dictionary at its root; those last two also
+    // log one error line naming the file.
+    ValueMap readValueMap(const std::string& name) const;
 
     // Removes a file by its full path; false when there was nothing to remove or it failed.
     bool removeFile(const std::string& path) const;

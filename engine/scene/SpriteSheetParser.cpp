@@ -1,62 +1,48 @@
 #include "engine/scene/SpriteSheetParser.h"
 
 #include "engine/base/GeometryText.h"
+#include "engine/base/Value.h"
+#include "engine/platform/PropertyListReader.h"
 
-#include <pugixml.hpp>
-
-#include <cstdlib>
-#include <cstring>
+#include <cstdint>
 
 namespace engine {
 
 namespace {
 
-// The value element that follows a <key> in a <dict>.
-pugi::xml_node valueAfterKey(pugi::xml_node dict, const char* key)
+bool isDict(const Value& value)
 {
-    for (pugi::xml_node node = dict.first_child(); node; node = node.next_sibling()) {
-        if (std::strcmp(node.name(), "key") == 0 && std::strcmp(node.child_value(), key) == 0) {
-            pugi::xml_node value = node.next_sibling();
-            while (value && value.type() != pugi::node_element)
-                value = value.next_sibling();
-            return value;
-        }
-    }
-    return pugi::xml_node();
+    return value.getType() == Value::Type::Map;
 }
 
-bool isDict(pugi::xml_node node)
+const Value& entry(const ValueMap& dict, const char* key)
 {
-    return node && std::strcmp(node.name(), "dict") == 0;
+    const auto it = dict.find(key);
+    return it == dict.end() ? Value::Null : it->second;
 }
 
-std::string text(pugi::xml_node dict, const char* key)
+std::string text(const ValueMap& dict, const char* key)
 {
-    const pugi::xml_node value = valueAfterKey(dict, key);
-    return value ? std::string(value.child_value()) : std::string();
+    return entry(dict, key).asString();
 }
 
-bool has(pugi::xml_node dict, const char* key)
+bool has(const ValueMap& dict, const char* key)
 {
-    return static_cast<bool>(valueAfterKey(dict, key));
+    return dict.count(key) != 0;
 }
 
-bool flag(pugi::xml_node dict, const char* key)
+bool flag(const ValueMap& dict, const char* key)
 {
-    const pugi::xml_node value = valueAfterKey(dict, key);
-    if (!value)
-        return false;
-    if (std::strcmp(value.name(), "true") == 0)
-        return true;
-    if (std::strcmp(value.name(), "false") == 0)
-        return false;
-    const std::string content = value.child_value();
+    const Value& value = entry(dict, key);
+    if (value.getType() == Value::Type::Bool)
+        return value.asBool();
+    const std::string content = value.asString();
     return content == "true" || content == "1" || content == "YES";
 }
 
-float number(pugi::xml_node dict, const char* key)
+float number(const ValueMap& dict, const char* key)
 {
-    return std::strtof(text(dict, key).c_str(), nullptr);
+    return entry(dict, key).asFloat();
 }
 
 } // namespace
@@ -70,47 +56,39 @@ bool SpriteSheetParser::parse(const std::string& xml, const std::string& fileNam
         error = where + ": the file is empty or missing";
         return false;
     }
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
-    if (!parsed) {
-        error = where + ": not valid XML (" + parsed.description() + " at byte " +
-                std::to_string(parsed.offset) + ")";
+    ValueMap root;
+    std::string reason;
+    if (!PropertyListReader::parseDictionary(xml, root, &reason)) {
+        error = where + ": " + reason;
         return false;
     }
-    const pugi::xml_node root = document.child("plist").child("dict");
-    if (!isDict(root)) {
-        error = where + ": not a property list with a dictionary at its root";
-        return false;
-    }
-    const pugi::xml_node frames = valueAfterKey(root, "frames");
+    const Value& frames = entry(root, "frames");
     if (!isDict(frames)) {
         error = where + ": no \"frames\" dictionary";
         return false;
     }
-    const pugi::xml_node metadata = valueAfterKey(root, "metadata");
+    const Value& metadata = entry(root, "metadata");
     if (isDict(metadata)) {
-        out.format = std::atoi(text(metadata, "format").c_str());
-        out.textureFileName = text(metadata, "textureFileName");
+        const ValueMap& meta = metadata.asValueMap();
+        const std::int64_t format = entry(meta, "format").asInt64();
+        out.format = format >= 0 && format <= 3 ? static_cast<int>(format) : -1;
+        if (out.format < 0) {
+            error = where + ": unknown sheet format " + std::to_string(format);
+            return false;
+        }
+        out.textureFileName = text(meta, "textureFileName");
         if (out.textureFileName.empty())
-            out.textureFileName = text(metadata, "realTextureFileName");
-    }
-    if (out.format < 0 || out.format > 3) {
-        error = where + ": unknown sheet format " + std::to_string(out.format);
-        return false;
+            out.textureFileName = text(meta, "realTextureFileName");
     }
 
-    for (pugi::xml_node key = frames.first_child(); key; key = key.next_sibling()) {
-        if (std::strcmp(key.name(), "key") != 0)
-            continue;
+    for (const auto& [name, value] : frames.asValueMap()) {
         SheetFrame frame;
-        frame.name = key.child_value();
-        pugi::xml_node dict = key.next_sibling();
-        while (dict && dict.type() != pugi::node_element)
-            dict = dict.next_sibling();
-        if (!isDict(dict)) {
+        frame.name = name;
+        if (!isDict(value)) {
             error = where + ": frame \"" + frame.name + "\" is not a dictionary";
             return false;
         }
+        const ValueMap& dict = value.asValueMap();
         if (has(dict, "textureRect")) { // format 3
             frame.rect = rectFromString(text(dict, "textureRect"));
             frame.rotated = flag(dict, "textureRotated");

@@ -21,7 +21,7 @@ struct SheetFrame {
 struct SpriteSheetData {
     int format = 0;
     std::string textureFileName; // from the metadata; empty when not given
-    std::vector<SheetFrame> frames;
+    std::vector<SheetFrame> frames; // in name order
 };
 
 // Reads the frame list of an XML property-list sprite sheet: formats 0 to 3 (keys
