@@ -19,9 +19,9 @@ using QuindleStudios::Vellum2d::Client::DatabaseInitializer;
 
 namespace {
 
-std::string asset(const std::string& name)
+std::string script(const std::string& name)
 {
-    return std::string(VELLUM_ASSET_DIR) + "/" + name;
+    return std::string(VELLUM_ASSET_DIR) + "/Scripts/" + name;
 }
 
 // A fresh folder under the system's temporary folder, removed afterwards.
@@ -34,6 +34,7 @@ public:
             throw std::runtime_error("cannot create a temporary folder");
         _path = pattern;
         engine::FileUtils::getInstance()->setAssetRoot(VELLUM_ASSET_DIR);
+        engine::FileUtils::getInstance()->setSearchPaths({"Scripts"});
     }
     ~BenchFolder()
     {
@@ -54,7 +55,7 @@ void removeDatabase(const std::string& path)
 
 void firstStart(const std::string& path)
 {
-    DatabaseInitializer(asset("DatabaseScript.sql"), "Database.db").Initialize(path);
+    DatabaseInitializer(script("DatabaseScript.sql"), "Database.db").Initialize(path);
 }
 
 void BM_FirstStart(benchmark::State& state)
@@ -74,7 +75,7 @@ void BM_LaterStart(benchmark::State& state)
     BenchFolder folder;
     firstStart(folder.database());
     for (auto _ : state)
-        DatabaseInitializer(asset("DatabaseScript.sql"), "Database.db").Initialize(folder.database());
+        DatabaseInitializer(script("DatabaseScript.sql"), "Database.db").Initialize(folder.database());
 }
 BENCHMARK(BM_LaterStart)->Unit(benchmark::kMillisecond);
 
@@ -158,7 +159,7 @@ void BM_OneTransactionReference(benchmark::State& state)
     const std::vector<TableContent> content = readContent(templateFolder.database());
     std::string scripts;
     for (const char* name : {"DatabaseScript.sql", "InstalledAppVersion.sql", "Rating.sql"})
-        scripts += engine::FileUtils::getInstance()->readText(asset(name)) + ";\n";
+        scripts += engine::FileUtils::getInstance()->readText(script(name)) + ";\n";
 
     BenchFolder folder;
     for (auto _ : state) {

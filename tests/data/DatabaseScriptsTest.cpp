@@ -43,7 +43,7 @@ using Names = std::vector<std::string>;
 TEST_F(DatabaseScriptsTest, EveryPieceOfEveryScriptIsOneWholeStatement)
 {
     for (const char* script : {"DatabaseScript.sql", "InstalledAppVersion.sql", "Rating.sql"}) {
-        for (const std::string& piece : SplitScript(ReadAsset(script))) {
+        for (const std::string& piece : SplitScript(ReadScript(script))) {
             if (piece.empty())
                 continue;
             EXPECT_TRUE(sqlite3_complete((piece + ";").c_str())) << script << ": " << piece;

@@ -27,11 +27,11 @@ std::string MessageOf(F&& call)
     return "<no exception>";
 }
 
-inline std::string ReadAsset(const std::string& name)
+inline std::string ReadScript(const std::string& name)
 {
-    std::ifstream in(std::string(VELLUM_ASSET_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(VELLUM_ASSET_DIR) + "/Scripts/" + name, std::ios::binary);
     if (!in)
-        throw std::runtime_error("missing asset " + name);
+        throw std::runtime_error("missing script " + name);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -67,7 +67,7 @@ inline std::vector<std::string> SplitScript(const std::string& text)
 inline void RunScript(const std::string& databasePath, const std::string& scriptName)
 {
     sqlite3pp::database db(databasePath.c_str());
-    for (const std::string& piece : SplitScript(ReadAsset(scriptName))) {
+    for (const std::string& piece : SplitScript(ReadScript(scriptName))) {
         const std::string statement = piece + ";";
         if (db.execute(statement.c_str()) != SQLITE_OK)
             throw std::runtime_error(scriptName + ": " + db.error_msg() + " in: " + statement);

@@ -15,10 +15,15 @@
 // A temporary folder for the database and the game's real SQL scripts as assets.
 class InitializerFixture : public testing::Test {
 protected:
-    void SetUp() override { engine::FileUtils::getInstance()->setAssetRoot(VELLUM_ASSET_DIR); }
+    // The scripts are found as at start-up: through the "Scripts" search path.
+    void SetUp() override
+    {
+        engine::FileUtils::getInstance()->setAssetRoot(VELLUM_ASSET_DIR);
+        engine::FileUtils::getInstance()->setSearchPaths({"Scripts"});
+    }
     void TearDown() override { engine::FileUtils::getInstance()->reset(); }
 
-    static std::string creationScript() { return std::string(VELLUM_ASSET_DIR) + "/DatabaseScript.sql"; }
+    static std::string creationScript() { return std::string(VELLUM_ASSET_DIR) + "/Scripts/DatabaseScript.sql"; }
 
     static std::string readFile(const std::string& path)
     {
