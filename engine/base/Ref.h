@@ -44,6 +44,16 @@ T* createWith(Init&& init)
     return nullptr;
 }
 
+// The same for a class whose constructors are protected, so that only its create functions
+// build it: a local subclass reaches the constructor.
+template <class T, class Init>
+T* createProtected(Init&& init)
+{
+    struct Access : T {
+    };
+    return createWith<Access>(static_cast<Init&&>(init));
+}
+
 // The same with the class's public `init`, given the arguments.
 template <class T, class... Args>
 T* createWithInit(Args&&... args)

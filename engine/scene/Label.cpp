@@ -1,5 +1,6 @@
 #include "engine/scene/Label.h"
 
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -7,8 +8,8 @@
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/BitmapFont.h"
 #include "engine/scene/BlendModes.h"
-#include "engine/scene/Texture.h"
 #include "engine/scene/TextWrapper.h"
+#include "engine/scene/Texture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,21 +19,6 @@
 namespace engine {
 
 namespace {
-
-template <class Init>
-Label* make(Init init)
-{
-    struct Access : Label {
-        using Label::Label;
-    };
-    Label* label = new (std::nothrow) Access();
-    if (label != nullptr && init(label)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
-}
 
 // Copies `line` into `target` with its top-left at (x, y), clipping at the edges.
 void blit(const PixelBuffer& line, PixelBuffer& target, int x, int y)
@@ -65,13 +51,13 @@ std::uint8_t multiply(std::uint8_t a, std::uint8_t b)
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment)
 {
-    return make([&](Label* l) { return l->initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment); });
+    return createProtected<Label>([&](Label& l) { return l.initWithTTF(text, fontFile, fontSize, dimensions, hAlignment, vAlignment); });
 }
 
 Label* Label::createWithBMFont(const std::string& fntFile, const std::string& text, TextHAlignment hAlignment,
                                float maxLineWidth, const Vec2& imageOffset)
 {
-    return make([&](Label* l) { return l->initWithBMFont(fntFile, text, hAlignment, maxLineWidth, imageOffset); });
+    return createProtected<Label>([&](Label& l) { return l.initWithBMFont(fntFile, text, hAlignment, maxLineWidth, imageOffset); });
 }
 
 Label::Label()

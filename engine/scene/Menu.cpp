@@ -1,13 +1,12 @@
 #include "engine/scene/Menu.h"
 
+#include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchOneByOneListener.h"
 #include "engine/scene/MenuItem.h"
-
-#include <new>
 
 namespace engine {
 
@@ -23,16 +22,7 @@ Menu* Menu::createWithItem(MenuItem* item)
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 {
-    struct Access : Menu {
-        using Menu::Menu;
-    };
-    Menu* menu = new (std::nothrow) Access();
-    if (menu != nullptr && menu->initWithArray(items)) {
-        menu->autorelease();
-        return menu;
-    }
-    delete menu;
-    return nullptr;
+    return createProtected<Menu>([&](Menu& menu) { return menu.initWithArray(items); });
 }
 
 Menu::~Menu()

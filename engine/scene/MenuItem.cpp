@@ -1,23 +1,13 @@
 #include "engine/scene/MenuItem.h"
 
+#include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-
-#include <new>
 
 namespace engine {
 
 MenuItem* MenuItem::create(const Callback& callback)
 {
-    struct Access : MenuItem {
-        using MenuItem::MenuItem;
-    };
-    MenuItem* item = new (std::nothrow) Access();
-    if (item != nullptr && item->initWithCallback(callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createProtected<MenuItem>([&](MenuItem& item) { return item.initWithCallback(callback); });
 }
 
 MenuItem::MenuItem()

@@ -1,8 +1,7 @@
 #include "engine/scene/MenuItemImage.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
-
-#include <new>
 
 namespace engine {
 
@@ -15,16 +14,7 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const Callback& callback)
 {
-    struct Access : MenuItemImage {
-        using MenuItemImage::MenuItemImage;
-    };
-    MenuItemImage* item = new (std::nothrow) Access();
-    if (item != nullptr && item->initWithImages(normalImage, selectedImage, disabledImage, callback)) {
-        item->autorelease();
-        return item;
-    }
-    delete item;
-    return nullptr;
+    return createProtected<MenuItemImage>([&](MenuItemImage& item) { return item.initWithImages(normalImage, selectedImage, disabledImage, callback); });
 }
 
 bool MenuItemImage::initWithImages(const std::string& normalImage, const std::string& selectedImage,

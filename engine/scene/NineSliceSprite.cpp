@@ -1,5 +1,6 @@
 #include "engine/scene/NineSliceSprite.h"
 
+#include "engine/base/Ref.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/BlendModes.h"
 #include "engine/scene/SpriteFrame.h"
@@ -8,26 +9,10 @@
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
-#include <new>
 
 namespace engine {
 
 namespace {
-
-template <class Init>
-NineSliceSprite* make(Init init)
-{
-    struct Access : NineSliceSprite {
-        using NineSliceSprite::NineSliceSprite;
-    };
-    NineSliceSprite* sprite = new (std::nothrow) Access();
-    if (sprite != nullptr && init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
 
 // Splits a length into three spans (start cap, middle, end cap) for a target length.
 void spans(float source, float startCap, float middle, float target, float out[4])
@@ -50,12 +35,12 @@ void spans(float source, float startCap, float middle, float target, float out[4
 
 NineSliceSprite* NineSliceSprite::create(const std::string& fileName, const Rect& capInsets)
 {
-    return make([&](NineSliceSprite* s) { return s->initWithFile(fileName, capInsets); });
+    return createProtected<NineSliceSprite>([&](NineSliceSprite& s) { return s.initWithFile(fileName, capInsets); });
 }
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets)
 {
-    return make([&](NineSliceSprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+    return createProtected<NineSliceSprite>([&](NineSliceSprite& s) { return s.initWithSpriteFrame(frame, capInsets); });
 }
 
 NineSliceSprite* NineSliceSprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets)

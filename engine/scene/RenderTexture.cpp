@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -27,16 +28,7 @@ std::uint8_t toByte(float value)
 
 RenderTexture* RenderTexture::create(float width, float height, Format format)
 {
-    struct Access : RenderTexture {
-        using RenderTexture::RenderTexture;
-    };
-    RenderTexture* texture = new (std::nothrow) Access();
-    if (texture != nullptr && texture->initWithWidthAndHeight(width, height, format)) {
-        texture->autorelease();
-        return texture;
-    }
-    delete texture;
-    return nullptr;
+    return createProtected<RenderTexture>([&](RenderTexture& texture) { return texture.initWithWidthAndHeight(width, height, format); });
 }
 
 RenderTexture::~RenderTexture()

@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/base/Ref.h"
 #include "engine/render/PointLighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShaderState.h"
@@ -10,27 +11,11 @@
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
-#include <new>
 #include <vector>
 
 namespace engine {
 
 namespace {
-
-template <class Init>
-Sprite* make(Init init)
-{
-    struct Access : Sprite {
-        using Sprite::Sprite;
-    };
-    Sprite* sprite = new (std::nothrow) Access();
-    if (sprite != nullptr && init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    delete sprite;
-    return nullptr;
-}
 
 RenderVertex transformed(const AffineTransform& t, RenderVertex v)
 {
@@ -44,37 +29,37 @@ RenderVertex transformed(const AffineTransform& t, RenderVertex v)
 
 Sprite* Sprite::create()
 {
-    return make([](Sprite* s) { return s->init(); });
+    return createProtected<Sprite>([](Sprite& s) { return s.init(); });
 }
 
 Sprite* Sprite::create(const std::string& fileName)
 {
-    return make([&](Sprite* s) { return s->initWithFile(fileName); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithFile(fileName); });
 }
 
 Sprite* Sprite::create(const std::string& fileName, const Rect& rect)
 {
-    return make([&](Sprite* s) { return s->initWithFile(fileName, rect); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithFile(fileName, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture)
 {
-    return make([&](Sprite* s) { return s->initWithTexture(texture); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture* texture, const Rect& rect, bool rotated)
 {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame)
 {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
 {
-    return make([&](Sprite* s) { return s->initWithSpriteFrameName(name); });
+    return createProtected<Sprite>([&](Sprite& s) { return s.initWithSpriteFrameName(name); });
 }
 
 Sprite::Sprite()

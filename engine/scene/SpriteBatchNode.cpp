@@ -1,9 +1,8 @@
 #include "engine/scene/SpriteBatchNode.h"
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
-
-#include <new>
 
 namespace engine {
 
@@ -14,16 +13,7 @@ SpriteBatchNode* SpriteBatchNode::create(const std::string& fileName, int capaci
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture* texture, int capacity)
 {
-    struct Access : SpriteBatchNode {
-        using SpriteBatchNode::SpriteBatchNode;
-    };
-    SpriteBatchNode* batch = new (std::nothrow) Access();
-    if (batch != nullptr && batch->initWithTexture(texture, capacity)) {
-        batch->autorelease();
-        return batch;
-    }
-    delete batch;
-    return nullptr;
+    return createProtected<SpriteBatchNode>([&](SpriteBatchNode& batch) { return batch.initWithTexture(texture, capacity); });
 }
 
 SpriteBatchNode::~SpriteBatchNode()
