@@ -24,8 +24,9 @@ void fail(std::string* error, const std::string& text)
     }
 }
 
-// Takes ownership of `surface`.
-bool toPixels(SDL_Surface* surface, PixelBuffer& out, std::string* error)
+} // namespace
+
+bool ImageCodec::fromSurface(SDL_Surface* surface, PixelBuffer& out, std::string* error)
 {
     if (surface == nullptr) {
         fail(error, "not a decodable image");
@@ -54,6 +55,8 @@ bool toPixels(SDL_Surface* surface, PixelBuffer& out, std::string* error)
     return true;
 }
 
+namespace {
+
 SDL_Surface* surfaceOver(const PixelBuffer& image)
 {
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
@@ -76,7 +79,7 @@ bool ImageCodec::decodeFile(const std::string& path, PixelBuffer& out, std::stri
         fail(error, "cannot decode \"" + path + "\"");
         return false;
     }
-    return toPixels(surface, out, error);
+    return fromSurface(surface, out, error);
 }
 
 bool ImageCodec::decodeBytes(const std::uint8_t* data, std::size_t size, PixelBuffer& out, std::string* error)
@@ -92,7 +95,7 @@ bool ImageCodec::decodeBytes(const std::uint8_t* data, std::size_t size, PixelBu
         fail(error, "cannot read the image data");
         return false;
     }
-    return toPixels(IMG_Load_RW(memory, 1), out, error);
+    return fromSurface(IMG_Load_RW(memory, 1), out, error);
 }
 
 bool ImageCodec::readSize(const std::string& path, int& width, int& height, std::string* error)

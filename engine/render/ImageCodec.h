@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // Decoding PNG and JPEG (and what else SDL2_image knows) into RGBA pixels, and writing PNG
@@ -17,6 +19,10 @@ public:
                             std::string* error = nullptr);
     // Width and height only, without keeping the pixels.
     static bool readSize(const std::string& path, int& width, int& height, std::string* error = nullptr);
+
+    // Converts an SDL surface of any format to RGBA pixels; takes ownership of `surface` (null
+    // counts as an undecodable image). Shared with text rendering.
+    static bool fromSurface(SDL_Surface* surface, PixelBuffer& out, std::string* error = nullptr);
 
     static bool savePng(const PixelBuffer& image, const std::string& path, std::string* error = nullptr);
     static bool saveJpeg(const PixelBuffer& image, const std::string& path, int quality,

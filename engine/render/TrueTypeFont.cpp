@@ -1,9 +1,10 @@
 #include "engine/render/TrueTypeFont.h"
 
+#include "engine/render/ImageCodec.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -104,23 +105,7 @@ bool TrueTypeFont::renderLine(const std::string& utf8, PixelBuffer& out) const
     if (utf8.empty())
         return true;
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(_font, utf8.c_str(), white);
-    if (rendered == nullptr)
-        return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (converted == nullptr)
-        return false;
-    out.allocate(converted->w, converted->h);
-    SDL_LockSurface(converted);
-    const auto* source = static_cast<const std::uint8_t*>(converted->pixels);
-    for (int row = 0; row < out.height; ++row)
-        std::memcpy(out.rgba.data() + static_cast<std::size_t>(row) * out.pitch(),
-                    source + static_cast<std::size_t>(row) * converted->pitch,
-                    static_cast<std::size_t>(out.pitch()));
-    SDL_UnlockSurface(converted);
-    SDL_FreeSurface(converted);
-    return true;
+    return ImageCodec::fromSurface(TTF_RenderUTF8_Blended(_font, utf8.c_str(), white), out);
 }
 
 } // namespace engine
