@@ -6,6 +6,7 @@
 #include "engine/scene/FrameDisplay.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessHarness.h"
+#include "tests/engine_core/RunningSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,20 +64,7 @@ struct Frame : Ref {};
 
 } // namespace
 
-class ActionsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        harness.runScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    HeadlessHarness harness;
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class ActionsTest : public RunningSceneTest {};
 
 // --- Settled semantics ----------------------------------------------------------------------
 

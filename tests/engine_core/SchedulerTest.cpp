@@ -2,6 +2,7 @@
 #include "engine/director/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessHarness.h"
+#include "tests/engine_core/RunningSceneTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,20 +12,7 @@
 
 using namespace engine;
 
-class SchedulerTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        scene = Scene::create();
-        harness.runScene(scene);
-        node = Node::create();
-        scene->addChild(node);
-    }
-
-    HeadlessHarness harness;
-    Scene* scene = nullptr;
-    Node* node = nullptr;
-};
+class SchedulerTest : public RunningSceneTest {};
 
 TEST_F(SchedulerTest, IntervalCallbackGetsTheRealTimeSinceItsLastCall)
 {
