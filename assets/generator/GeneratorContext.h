@@ -16,6 +16,7 @@ struct GeneratorContext {
     TextRenderer& text;
     std::string markerFontPath;  // the font copied as "Marker Felt.ttf"
     std::string lamePath;        // the MP3 encoder
+    std::string espeakPath;      // the speech synthesiser for voice lines; empty: they are tones
 
     std::string manifest(const std::string& name) const { return (manifestFolder / name).string(); }
 };

@@ -1,6 +1,6 @@
 // Writes the stand-in assets of the manifest into the build's asset folder:
 //   vellum_asset_generator --manifest <dir> --out <dir> --real <assets source dir>
-//                          --font <ttf> --marker-font <font> --lame <encoder>
+//                          --font <ttf> --marker-font <font> --lame <encoder> [--espeak <speaker>]
 // Real files in the source's assets/ folder win over stand-ins, file by file.
 
 #include "assets/generator/AssetOutput.h"
@@ -77,7 +77,8 @@ int main(int argc, char** argv)
         {
             TextRenderer text(options.at("--font"));
             GeneratorContext context{options.at("--manifest"), output, text, options.at("--marker-font"),
-                                     options.at("--lame")};
+                                     options.at("--lame"),
+                                     options.count("--espeak") ? options.at("--espeak") : std::string()};
             auto timed = [&written](const char* part, auto&& generator) {
                 const auto begin = std::chrono::steady_clock::now();
                 written += generator.run();

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
 
 namespace assettest {
 namespace {
@@ -92,6 +96,34 @@ TEST_F(SoundAssets, TimedSoundsHaveTheLengthsTheGameRelies)
     EXPECT_LT(seconds(beep), 0.4);
     Mix_FreeChunk(countDown);
     Mix_FreeChunk(beep);
+}
+
+// Voice lines are spoken, each its own words: no two generated voice files are the same
+// recording, and a longer saying takes longer to say than a one-word one.
+TEST_F(SoundAssets, VoiceLinesAreEachSpokenWords)
+{
+    if (!audioOpen_) {
+        GTEST_SKIP() << "no audio device";
+    }
+    const rapidjson::Document sounds = manifest("sounds.json");
+    std::map<std::string, std::string> fileByContent;
+    for (const rapidjson::Value& sound : sounds["sounds"].GetArray()) {
+        const std::string relative = std::string("audio/") + sound["file"].GetString();
+        if (std::string(sound["tone"].GetString()) != "voice" || providedByRealFile(relative)) {
+            continue;
+        }
+        std::ifstream in(assetPath(relative), std::ios::binary);
+        const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto [existing, inserted] = fileByContent.emplace(content, relative);
+        EXPECT_TRUE(inserted) << relative << " is the same recording as " << existing->second;
+    }
+    Mix_Chunk* shortLine = Mix_LoadWAV(assetPath("audio/oi.mp3").c_str());
+    Mix_Chunk* longLine = Mix_LoadWAV(assetPath("audio/looks-like-you-need-a-faster-car.mp3").c_str());
+    ASSERT_NE(shortLine, nullptr);
+    ASSERT_NE(longLine, nullptr);
+    EXPECT_GT(seconds(longLine), seconds(shortLine) + 0.5);
+    Mix_FreeChunk(shortLine);
+    Mix_FreeChunk(longLine);
 }
 
 }  // namespace
