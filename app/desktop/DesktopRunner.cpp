@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -182,7 +183,17 @@ void DesktopRunner::loop()
                 }
             }
         }
-        if (!_headless && (!_vsync || !director->isAnimating())) {
+        if (_headless) {
+            // Headless frames keep real time too, each a fixed interval, so N frames are N/60
+            // seconds of the game as a player would run it (timers, the loading wait, the
+            // worker thread all see the same pace).
+            last += static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (last > now)
+                SDL_Delay(static_cast<Uint32>(static_cast<double>(last - now) * 1000.0 / frequency));
+            else
+                last = now; // fell behind: don't rush to catch up
+        } else if (!_vsync || !director->isAnimating()) {
             // Without vertical sync, or while the loop is stopped in the background (nothing
             // is presented, so vertical sync waits for nothing), wait out the rest of the
             // frame interval rather than spin.
@@ -199,6 +210,9 @@ void DesktopRunner::shutdown()
     if (_shutDown)
         return;
     _shutDown = true;
+    // A task on the I/O worker (the database's first start) finishes before anything goes,
+    // so ending the game never cuts a write short.
+    TaskPool::getInstance()->shutdown();
     Director* director = Director::getInstance();
     director->reset();
     FrameDrawer::getInstance()->uninstall();

@@ -59,9 +59,9 @@ struct ParticleConfig {
 
     BlendFunc blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 
-    // Texture: a file (textureFileName as written; texturePath resolved beside the particle
-    // file when it exists there) or an embedded image (decoded PNG bytes). Neither: the
-    // built-in particle image.
+    // Texture, tried in this order: the file beside the particle file (texturePath, empty
+    // when there is none there), the embedded image (decoded PNG bytes), textureFileName
+    // through the search paths. None of them: the built-in particle image.
     std::string textureFileName;
     std::string texturePath;
     std::vector<std::uint8_t> textureImageData;

@@ -184,11 +184,14 @@ bool ParticleConfigLoader::loadText(const std::string& xml, const std::string& s
         readConfig(d, result);
         result.textureFileName = d.text("textureFileName");
         if (!result.textureFileName.empty()) {
+            // Only a picture that is really there: a bare name left here would be looked up on
+            // the search paths before the embedded image is tried.
             std::error_code ec;
-            const std::string beside = folder.empty() ? result.textureFileName : folder + "/" + result.textureFileName;
-            result.texturePath = !FileUtils::isAbsolute(result.textureFileName) && std::filesystem::is_regular_file(beside, ec)
-                               ? beside
-                               : result.textureFileName;
+            const std::string beside = FileUtils::isAbsolute(result.textureFileName) || folder.empty()
+                                     ? result.textureFileName
+                                     : folder + "/" + result.textureFileName;
+            if (std::filesystem::is_regular_file(beside, ec))
+                result.texturePath = beside;
         }
         const std::string embedded = d.text("textureImageData");
         std::string reason;

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/SharedText.h"
 #include "engine/particles/ParticleConfigLoader.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/BlendModes.h"
@@ -120,7 +121,9 @@ bool ParticleSystem::loadTexture(const std::string& plistFile)
     if (!c.texturePath.empty())
         texture = cache->addImage(c.texturePath);
     if (!texture && !c.textureImageData.empty()) {
-        const std::string key = c.textureFileName.empty() ? "engine://particles/" + plistFile : c.textureFileName;
+        // Keyed by the particle file, never by the picture's name: that name may resolve to
+        // an unrelated picture of the same name already in the cache.
+        const std::string key = "engine://particles/" + FileUtils::getInstance()->fullPathFor(plistFile);
         texture = cache->getTextureForKey(key);
         if (!texture) {
             Image image;
@@ -130,7 +133,9 @@ bool ParticleSystem::loadTexture(const std::string& plistFile)
                 AssetErrors::getInstance()->report("Particle file \"" + plistFile + "\": its embedded image does not decode");
         }
     }
-    if (!texture && !c.texturePath.empty() && c.textureImageData.empty())
+    if (!texture && !c.textureFileName.empty())
+        texture = cache->addImage(c.textureFileName);
+    if (!texture && !c.textureFileName.empty())
         AssetErrors::getInstance()->report("Particle file \"" + plistFile + "\": cannot load its texture \"" +
                                            c.textureFileName + "\"; the built-in image is used");
     if (texture)

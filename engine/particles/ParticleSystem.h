@@ -24,7 +24,9 @@ public:
 
     // From a particle file (found through the search paths). Null when the file is missing
     // or malformed; the reason is reported through AssetErrors and kept in lastLoadError().
-    // A texture that cannot be loaded is reported too, and the built-in image drawn instead.
+    // Its texture: the named picture beside the file, else the embedded image, else the named
+    // picture through the search paths. A texture that cannot be loaded is reported too, and
+    // the built-in image drawn instead.
     static ParticleSystem* create(const std::string& plistFile);
     // An empty system for `count` particles, to be configured in code.
     static ParticleSystem* createWithTotalParticles(int count);

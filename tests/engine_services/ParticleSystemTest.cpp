@@ -6,12 +6,15 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Texture.h"
 #include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -95,6 +98,54 @@ TEST_F(ParticleSystemTest, LoadsFilesWithTheirTextureOrTheBuiltInImage)
     EXPECT_EQ(coded->getTexture(), ParticleSystem::getDefaultTexture());
     EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(ParticleSystem::DefaultTextureKey), coded->getTexture());
     EXPECT_EQ(coded->getTexture()->getPixelsWide(), 32);
+}
+
+// The texture a particle file names is taken from beside the file, else from the picture the
+// file embeds, and only then from the search paths: a same-named picture elsewhere (another
+// resolution folder's "fire.png") must not replace the embedded one.
+TEST_F(ParticleSystemTest, TextureComesFromBesideTheFileThenTheEmbeddedImageThenTheSearchPaths)
+{
+    AssetErrors::getInstance()->setQuiet(true);
+    TempFolder folder;
+    PixelBuffer wide;
+    wide.allocate(16, 2);
+    folder.write("ipadhd/.keep", "");
+    ASSERT_TRUE(ImageCodec::savePng(wide, folder.file("ipadhd/fire.png")));
+    FileUtils::getInstance()->setAssetRoot(folder.path());
+    FileUtils::getInstance()->setSearchPaths({"ipadhd"});
+
+    const std::string embedded = "H4sIAAAAAAACA+sM8HPn5ZLiYmBg4PX0cAkC0iwgzMEGJFd+nFcHpPg9XRxDKuYk/+hnk/AQZ2CosLE/GPFOcwVQisHT1c9lnVNCEwBH/KkHSAAAAA==";
+    auto plist = [&](const std::string& name, bool withImage) {
+        return folder.write(name, "<plist><dict><key>maxParticles</key><integer>5</integer>"
+                                  "<key>textureFileName</key><string>fire.png</string>" +
+                                      (withImage ? "<key>textureImageData</key><string>" + embedded + "</string>"
+                                                 : std::string()) +
+                                      "</dict></plist>");
+    };
+    struct Case {
+        std::string file;
+        bool withImage;
+        bool pictureBeside;
+        int expectedWidth;
+    };
+    const Case cases[] = {
+        {"embedded/smoke.plist", true, false, 4},  // the embedded 4 x 4 picture
+        {"beside/smoke.plist", true, true, 8},     // the 8 x 1 picture next to the file
+        {"named/smoke.plist", false, false, 16},   // the search paths' 16 x 2 picture
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = plist(c.file, c.withImage);
+        if (c.pictureBeside) {
+            PixelBuffer line;
+            line.allocate(8, 1);
+            ASSERT_TRUE(ImageCodec::savePng(line, std::filesystem::path(path).parent_path().string() + "/fire.png"));
+        }
+        ParticleSystem* smoke = ParticleSystem::create(path);
+        ASSERT_NE(smoke, nullptr) << ParticleSystem::lastLoadError();
+        ASSERT_NE(smoke->getTexture(), nullptr);
+        EXPECT_EQ(smoke->getTexture()->getPixelsWide(), c.expectedWidth);
+    }
 }
 
 TEST_F(ParticleSystemTest, AMalformedOrMissingFileGivesNullAndNamesTheFile)
