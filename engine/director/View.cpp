@@ -19,6 +19,11 @@ View* View::create(const Size& frameSize, const std::string& title)
     return view;
 }
 
+View* View::create(const std::string& title)
+{
+    return create(Size(DEFAULT_FRAME_WIDTH, DEFAULT_FRAME_HEIGHT), title);
+}
+
 void View::setFrameSize(const Size& frameSize)
 {
     _frameSize = frameSize;

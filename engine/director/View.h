@@ -18,7 +18,12 @@ enum class ResolutionPolicy {
 // resolution the game lays out in, and the mapping between the two.
 class View : public Ref {
 public:
+    // Twice the default design size, the desktop window's size, when only a title is given.
+    static constexpr float DEFAULT_FRAME_WIDTH = 960.0f;
+    static constexpr float DEFAULT_FRAME_HEIGHT = 640.0f;
+
     static View* create(const Size& frameSize, const std::string& title);
+    static View* create(const std::string& title);
     View(const Size& frameSize, std::string title);
 
     const Size& getFrameSize() const { return _frameSize; }
@@ -32,6 +37,7 @@ public:
     // Under show-all: the design size and origin (0, 0), whatever the window.
     Size getVisibleSize() const { return _designSize; }
     Vec2 getVisibleOrigin() const { return Vec2(); }
+    Rect getVisibleRect() const { return Rect(getVisibleOrigin(), getVisibleSize()); }
     // The window in design points.
     Size getWindowSizeInPoints() const { return _designSize; }
 

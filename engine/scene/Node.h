@@ -220,6 +220,13 @@ public:
     virtual void resume();
     bool isPaused() const { return _paused; }
 
+    // --- Services ----------------------------------------------------------------------
+    // The director's, reached through the node so that game code registers listeners,
+    // timers and actions where the node's own lifecycle pauses and stops them.
+    EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
+    Scheduler* getScheduler() const { return _scheduler; }
+    ActionManager* getActionManager() const { return _actionManager; }
+
     // --- Physics -----------------------------------------------------------------------
     virtual void setPhysicsBody(PhysicsBody* body);
     PhysicsBody* getPhysicsBody() const { return _physicsBody; }

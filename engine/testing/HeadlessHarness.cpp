@@ -3,10 +3,12 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/FrameDrawer.h"
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/scene/Scene.h"
 
 #include <cmath>
@@ -35,10 +37,11 @@ void collect(Node* node, const Match& match, std::vector<Node*>& out, bool first
 
 } // namespace
 
-HeadlessHarness::HeadlessHarness(const Size& frameSize)
+HeadlessHarness::HeadlessHarness(const Size& frameSize, Rendering rendering)
 {
     Director* director = Director::getInstance();
     director->reset();
+    FrameDrawer::getInstance()->uninstall();
     MainThreadQueue::getInstance()->clear();
     TaskPool::getInstance()->setMode(TaskPool::Mode::Manual);
     TaskPool::getInstance()->clear();
@@ -46,6 +49,12 @@ HeadlessHarness::HeadlessHarness(const Size& frameSize)
     view->setDesignResolutionSize(Director::DEFAULT_DESIGN_WIDTH, Director::DEFAULT_DESIGN_HEIGHT,
                                   ResolutionPolicy::ShowAll);
     director->setView(view);
+    if (rendering == Rendering::Headless) {
+        _renderer = std::make_unique<HeadlessRenderer>(static_cast<int>(frameSize.width),
+                                                       static_cast<int>(frameSize.height));
+        _renderer->setDesignResolution(Director::DEFAULT_DESIGN_WIDTH, Director::DEFAULT_DESIGN_HEIGHT);
+        FrameDrawer::getInstance()->install(_renderer.get());
+    }
     Random::replace(nullptr);
     seedRandom(DEFAULT_SEED);
     AutoreleasePool::getInstance()->drain();
@@ -54,9 +63,13 @@ HeadlessHarness::HeadlessHarness(const Size& frameSize)
 HeadlessHarness::~HeadlessHarness()
 {
     Director::getInstance()->reset();
+    if (_renderer != nullptr && FrameDrawer::getInstance()->getRenderer() == _renderer.get()) {
+        FrameDrawer::getInstance()->uninstall();
+    }
     TaskPool::getInstance()->clear();
     MainThreadQueue::getInstance()->clear();
     AutoreleasePool::getInstance()->drain();
+    _renderer.reset();
 }
 
 void HeadlessHarness::runScene(Scene* scene) { Director::getInstance()->runWithScene(scene); }

@@ -4,11 +4,13 @@
 #include "engine/base/Vec2.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class HeadlessRenderer;
 class Node;
 class Scene;
 
@@ -18,12 +20,21 @@ class Scene;
 // pixels, design 480 x 320 show-all, content scale 1 unless set), seeds the random
 // generators (see `seedRandom`) and empties the main-thread queue; destruction ends every scene and drains the
 // pool. Touches are given in design points (origin bottom-left) and dispatched at once.
+//
+// Unless told otherwise, frames are drawn by a headless renderer of the frame's size, so that
+// screen captures write their (transparent) picture; a test that draws with a renderer of its
+// own installs it over this one.
 class HeadlessHarness {
 public:
     static constexpr float DEFAULT_DT = 1.0f / 60.0f;
     static constexpr std::uint32_t DEFAULT_SEED = 12345u;
 
-    explicit HeadlessHarness(const Size& frameSize = Size(960.0f, 640.0f));
+    enum class Rendering {
+        Headless, // frames drawn by the harness's headless renderer
+        None,     // no renderer: nothing is drawn and captures fail
+    };
+
+    explicit HeadlessHarness(const Size& frameSize = Size(960.0f, 640.0f), Rendering rendering = Rendering::Headless);
     ~HeadlessHarness();
     HeadlessHarness(const HeadlessHarness&) = delete;
     HeadlessHarness& operator=(const HeadlessHarness&) = delete;
@@ -31,6 +42,8 @@ public:
     // Runs the scene as the first one (it enters at once).
     void runScene(Scene* scene);
     Scene* runningScene() const;
+    // The harness's renderer, or null without one.
+    HeadlessRenderer* renderer() const { return _renderer.get(); }
 
     // One frame, or several, each of `dt`.
     void step(float dt = DEFAULT_DT);
@@ -56,6 +69,9 @@ public:
     Node* findByTag(int tag, Node* root = nullptr) const;
     Node* findByName(const std::string& name, Node* root = nullptr) const;
     std::vector<Node*> findAllByTag(int tag, Node* root = nullptr) const;
+
+private:
+    std::unique_ptr<HeadlessRenderer> _renderer;
 };
 
 } // namespace engine

@@ -1,8 +1,12 @@
+#include "tests/support/TempFolder.h"
+
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
+#include "engine/director/ScreenCapture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/events/TouchOneByOneListener.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessHarness.h"
@@ -10,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <utility>
 
 using namespace engine;
@@ -102,3 +108,50 @@ TEST(EngineMisuseDeathTest, AddingANodeThatAlreadyHasAParentStopsADebugBuild)
     EXPECT_DEATH(b->addChild(child), "already has a parent");
 }
 #endif
+
+namespace {
+
+// Asks for a capture of the running scene and steps until its completion comes (or gives up).
+std::optional<bool> captureInto(HeadlessHarness& harness, const std::string& name, std::string& path)
+{
+    std::optional<bool> result;
+    ScreenCapture::captureScreen(
+        [&](bool succeeded, const std::string& fullPath) {
+            result = succeeded;
+            path = fullPath;
+        },
+        name);
+    for (int i = 0; i < 5 && !result; ++i) {
+        harness.step();
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(HeadlessHarness, ScreenCapturesWriteTheirFileUnlessRenderingIsSwitchedOff)
+{
+    TempFolder folder;
+    FileUtils::getInstance()->setWritableFolder(folder.path());
+    std::string path;
+    {
+        HeadlessHarness harness;
+        ASSERT_NE(harness.renderer(), nullptr);
+        harness.runScene(Scene::create());
+        const std::optional<bool> captured = captureInto(harness, "GameResult.png", path);
+        ASSERT_TRUE(captured.has_value());
+        EXPECT_TRUE(*captured);
+        EXPECT_EQ(path, folder.file("GameResult.png"));
+        EXPECT_TRUE(std::filesystem::exists(path));
+    }
+    {
+        HeadlessHarness harness(Size(960, 640), HeadlessHarness::Rendering::None);
+        EXPECT_EQ(harness.renderer(), nullptr);
+        harness.runScene(Scene::create());
+        const std::optional<bool> captured = captureInto(harness, "GameStats.png", path);
+        ASSERT_TRUE(captured.has_value());
+        EXPECT_FALSE(*captured);
+        EXPECT_FALSE(std::filesystem::exists(folder.file("GameStats.png")));
+    }
+    FileUtils::getInstance()->reset();
+}

@@ -1,3 +1,4 @@
+#include "engine/director/Director.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
@@ -45,6 +46,15 @@ TEST_F(NodeTest, DefaultsFollowTheSettledRules)
     EXPECT_EQ(colour->getContentSize(), Size(480, 320));
     EXPECT_EQ(colour->getOpacity(), 160);
     EXPECT_EQ(ColorLayer::create(Color4B(0, 255, 0, 0), 30, 40)->getContentSize(), Size(30, 40));
+}
+
+TEST_F(NodeTest, ServicesAreTheDirectorsOnes)
+{
+    Node* node = Node::create();
+    Director* director = Director::getInstance();
+    EXPECT_EQ(node->getEventDispatcher(), director->getEventDispatcher());
+    EXPECT_EQ(node->getScheduler(), director->getScheduler());
+    EXPECT_EQ(node->getActionManager(), director->getActionManager());
 }
 
 TEST_F(NodeTest, AnchorCountsForPositionUnlessIgnoredButAlwaysPivots)

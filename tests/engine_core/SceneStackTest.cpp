@@ -320,6 +320,18 @@ TEST_F(SceneStackTest, DesignResolutionIsShowAllWhateverTheWindow)
     EXPECT_EQ(view->convertFramePointToDesign(100, 720), Vec2(0, 0));
     EXPECT_EQ(view->convertFramePointToDesign(1180, 0), Vec2(480, 320));
     EXPECT_EQ(director->getVisibleSize(), Size(480, 320));
+    EXPECT_EQ(view->getVisibleRect(), Rect(0, 0, 480, 320));
+}
+
+TEST_F(SceneStackTest, ViewFromATitleAloneHasTheDesktopWindowsSize)
+{
+    View* view = View::create("Vellum");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getTitle(), "Vellum");
+    EXPECT_EQ(view->getFrameSize(), Size(960, 640));
+    view->setDesignResolutionSize(480, 320, ResolutionPolicy::ShowAll);
+    EXPECT_FLOAT_EQ(view->getScale(), 2.0f);
+    EXPECT_EQ(view->getVisibleRect(), Rect(0, 0, 480, 320));
 }
 
 TEST_F(SceneStackTest, MultiplexSwitchRunsExitAndEnterAndKeepsThePagesSchedules)
