@@ -12,7 +12,7 @@ void VisibleRect::lazyInit()
 {
     engine::Director* director = engine::Director::getInstance();
     if (const engine::View* view = director->getView())
-        s_visibleRect = Rect(view->getVisibleOrigin(), view->getVisibleSize());
+        s_visibleRect = view->getVisibleRect();
     else
         s_visibleRect = Rect(director->getVisibleOrigin(), director->getVisibleSize());
 }

@@ -11,7 +11,6 @@
 namespace engine {
 class Button;
 class CheckBox;
-class FiniteTimeAction;
 class ImageView;
 class Label;
 class Node;
@@ -89,10 +88,6 @@ public:
     static void RunScaleUpAndScaleDownAnimationForEver(engine::Node* node, float factor, float duration);
     // Note the argument order: duration first.
     static void RunZoomInAndOutAnimation(engine::Node* node, float duration, float factor);
-    static void RunShakeAnimation(engine::Node* node, float duration, float strength);
-    // Flies the star onto its slot, plays "blast.mp3", runs `callAction`, then shakes it.
-    static void RunStarsSlammingIntoBoardAnimation(engine::Node* node, const engine::Vec2& target,
-                                                   engine::FiniteTimeAction* callAction);
     // Swells and fades in, waits, then shrinks back and fades out.
     static void RunShowInformationToUserQuicklyAnimation(engine::Node* node, bool restart);
 };
