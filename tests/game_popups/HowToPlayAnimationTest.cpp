@@ -1,6 +1,6 @@
 // The how-to-play demonstrations: each voice line after its delay, the finish-line car's
 // turn, the burnout hands pressing together, and a picture of each.
-#include "PopupTestSupport.h"
+#include "tests/support/PopupTestSupport.h"
 
 #include "engine/scene/Sprite.h"
 #include "game/popups/PlayBurnOutAnimationLayer.h"

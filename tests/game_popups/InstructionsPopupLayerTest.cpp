@@ -1,6 +1,6 @@
 // The mission board: its message, stars and "Ok", remove-on-close, and a demonstration in its
 // board with the message moved up and re-wrapped.
-#include "PopupTestSupport.h"
+#include "tests/support/PopupTestSupport.h"
 
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Sprite.h"

@@ -1,6 +1,6 @@
 // The message popup: its buttons and answers, modality, nesting, closing from inside its own
 // callback, the pause flag, its sounds and its picture.
-#include "PopupTestSupport.h"
+#include "tests/support/PopupTestSupport.h"
 
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"

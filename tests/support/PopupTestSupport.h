@@ -3,7 +3,9 @@
 
 #include "tests/support/GameScreenTest.h"
 
+#include "engine/scene/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +44,31 @@ protected:
         std::vector<std::string> titles;
         collectTitles(root, titles);
         return titles;
+    }
+
+    // Whether some label or text widget under `root` shows exactly this text.
+    static bool showsText(engine::Node* root, const std::string& text)
+    {
+        if (auto* label = dynamic_cast<engine::Label*>(root); label && label->getString() == text)
+            return true;
+        if (auto* widget = dynamic_cast<engine::Text*>(root); widget && widget->getString() == text)
+            return true;
+        for (engine::Node* child : root->getChildren())
+            if (showsText(child, text))
+                return true;
+        return false;
+    }
+
+    // The first node of type T under `root`, depth-first in draw order.
+    template <class T>
+    static T* findFirst(engine::Node* root)
+    {
+        if (auto* found = dynamic_cast<T*>(root))
+            return found;
+        for (engine::Node* child : root->getChildren())
+            if (T* found = findFirst<T>(child))
+                return found;
+        return nullptr;
     }
 
     // Where a node's centre is on the screen.
