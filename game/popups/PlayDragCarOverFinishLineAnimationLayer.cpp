@@ -1,5 +1,6 @@
 #include "game/popups/PlayDragCarOverFinishLineAnimationLayer.h"
 
+#include "engine/scene/Sprite.h"
 #include "game/overlays/CheckPointLayer.h"
 
 using namespace engine;

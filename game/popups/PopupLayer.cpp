@@ -53,11 +53,14 @@ void PopupLayer::createButtons(Layout* board, PopupLayerButtonOptions options, R
 {
     if (callback)
         _resultCallback = std::move(callback);
+    addAnswerButtons(
+        board, options, [this](Widget* sender, Widget::TouchEventType type) { onButtonOkTouched(sender, type); },
+        [this](Widget* sender, Widget::TouchEventType type) { onButtonCancelTouched(sender, type); });
+}
 
-    const auto okHandler = [this](Widget* sender, Widget::TouchEventType type) { onButtonOkTouched(sender, type); };
-    const auto cancelHandler = [this](Widget* sender, Widget::TouchEventType type) {
-        onButtonCancelTouched(sender, type);
-    };
+void PopupLayer::addAnswerButtons(Layout* board, PopupLayerButtonOptions options, Widget::TouchEventListener positive,
+                                  Widget::TouchEventListener negative)
+{
     const char* first = nullptr;
     const char* second = nullptr;
     if (has(options, 3)) {
@@ -73,9 +76,9 @@ void PopupLayer::createButtons(Layout* board, PopupLayerButtonOptions options, R
     } else {
         return;
     }
-    Widget* positive = PopupFrame::addButton(board, first, 0, okHandler);
-    Widget* negative = second != nullptr ? PopupFrame::addButton(board, second, 0, cancelHandler) : nullptr;
-    PopupFrame::placeButtons(board->getContentSize(), positive, negative);
+    Widget* left = PopupFrame::addButton(board, first, 0, std::move(positive));
+    Widget* right = second != nullptr ? PopupFrame::addButton(board, second, 0, std::move(negative)) : nullptr;
+    PopupFrame::placeButtons(board->getContentSize(), left, right);
 }
 
 void PopupLayer::showPopup()

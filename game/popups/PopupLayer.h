@@ -54,6 +54,13 @@ public:
     void showPopup();
 
     engine::Layout* getBoard() const { return _board; }
+
+    // The text buttons of a set of options, placed on the board's bottom edge: Yes + No and
+    // Ok + Cancel side by side, Yes or Ok alone centred, any other value none. The first is
+    // bound to `positive`, the second to `negative`.
+    static void addAnswerButtons(engine::Layout* board, PopupLayerButtonOptions options,
+                                 engine::Widget::TouchEventListener positive,
+                                 engine::Widget::TouchEventListener negative);
     bool isPausingGame() const { return _pauseGame; }
 
 protected:
