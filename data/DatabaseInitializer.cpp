@@ -16,6 +16,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 namespace QuindleStudios::Vellum2d::Client {
 
@@ -58,6 +60,14 @@ void DiscardDatabaseFiles(const std::string& path)
     DiscardSideFiles(path);
 }
 
+// A file with nothing in it (made by something other than the game) holds no database, though
+// SQLite would open it as an empty one and every table would then be missing.
+bool IsEmptyFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && std::filesystem::file_size(path, error) == 0 && !error;
+}
+
 } // namespace
 
 DatabaseInitializer::DatabaseInitializer(const std::string& scriptName, const std::string& databaseName)
@@ -82,10 +92,10 @@ bool DatabaseInitializer::Initialize(const std::string& databasePath)
     if (!DoesFileExist(scriptName))
         throw FileNotFoundException("File " + scriptName);
 
-    // Only a missing database file means a first start. The database is built and seeded under
-    // another name and moved into place once complete and on disk: a start that fails or is
-    // killed on the way leaves no database, and the next start begins again.
-    if (!DoesFileExist(databasePath)) {
+    // Only a missing or empty database file means a first start. The database is built and
+    // seeded under another name and moved into place once complete and on disk: a start that
+    // fails or is killed on the way leaves no database, and the next start begins again.
+    if (!DoesFileExist(databasePath) || IsEmptyFile(databasePath)) {
         const std::string buildingPath = BuildingPathFor(databasePath);
         DiscardDatabaseFiles(buildingPath); // left by an earlier start that did not finish
         try {
@@ -143,7 +153,7 @@ void DatabaseInitializer::RunSqlFile(const std::string& databasePath, const std:
         // A failing statement stops the script: a table it should have made or changed would
         // otherwise be missing without a word.
         if (database.execute(statement.c_str()) != SQLITE_OK)
-            throw SqlException(database.error_msg());
+            throw SqlException(database.error_description());
     }
 }
 

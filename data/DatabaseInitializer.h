@@ -12,7 +12,7 @@ class ClientLevelRepository;
 }
 
 // Creates the database from "DatabaseScript.sql" and fills in the game's content on the first
-// start (recognised only by the missing database file), then, at every start, makes sure of
+// start (recognised only by a missing or zero-length database file), then, at every start, makes sure of
 // the InstalledVersion and Rating tables, records the running version and adds
 // Configuration.Vibrate where it is missing.
 //

@@ -68,7 +68,7 @@ void ClientRepositoryBase::Execute(sqlite3pp::database& db, sqlite3pp::command& 
     // Statements are prepared with the legacy interface: the step reports only a generic
     // code, and the reset brings the specific code and message to the connection.
     cmd.reset();
-    const std::string message = db.error_msg();
+    const std::string message = db.error_description();
     throw SqlException(message.empty() ? "SQLite error " + std::to_string(rc) : message);
 }
 

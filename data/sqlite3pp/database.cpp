@@ -38,9 +38,12 @@ int authorizer_impl(void* p, int action, const char* a, const char* b, const cha
 database::database(const char* dbname, int flags, const char* vfs)
 {
     if (dbname != nullptr) {
-        if (connect(dbname, flags, vfs) != SQLITE_OK) {
+        const int rc = connect(dbname, flags, vfs);
+        if (rc != SQLITE_OK) {
+            // Without a handle (out of memory) only the code is left to tell why.
+            const std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
             disconnect();
-            throw database_error("can't connect database");
+            throw database_error("can't connect database \"" + std::string(dbname) + "\": " + reason);
         }
     }
 }
@@ -113,6 +116,27 @@ int database::error_code() const
 const char* database::error_msg() const
 {
     return db_ ? sqlite3_errmsg(db_) : "database is not connected";
+}
+
+std::string database::error_description() const
+{
+    const std::string message = error_msg();
+    if (!db_)
+        return message;
+    switch (sqlite3_errcode(db_) & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_READONLY: {
+        const char* file = sqlite3_db_filename(db_, "main");
+        return file != nullptr && *file != '\0' ? "database \"" + std::string(file) + "\": " + message : message;
+    }
+    default:
+        return message;
+    }
 }
 
 int database::execute(const char* sql)

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <string>
 
 namespace sqlite3pp {
 
@@ -24,7 +25,8 @@ public:
     using authorize_handler = std::function<int(int, const char*, const char*, const char*, const char*)>;
 
     // Connects when a file name is given and throws database_error "can't connect database"
-    // when that fails; without a name the object starts closed.
+    // naming the file and SQLite's reason when that fails; without a name the object starts
+    // closed.
     explicit database(const char* dbname = nullptr, int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
         const char* vfs = nullptr);
     ~database();
@@ -46,6 +48,9 @@ public:
 
     int error_code() const;
     const char* error_msg() const;
+    // SQLite's message; for an error about the file itself ("file is not a database", "disk
+    // I/O error", ...), whose message names no file, prefixed with the file's path.
+    std::string error_description() const;
 
     // Runs the SQL through sqlite3_exec; never throws.
     int execute(const char* sql);

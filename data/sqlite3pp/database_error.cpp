@@ -15,7 +15,7 @@ database_error::database_error(const std::string& message)
 }
 
 database_error::database_error(const database& db)
-    : std::runtime_error(db.error_msg())
+    : std::runtime_error(db.error_description())
 {
 }
 

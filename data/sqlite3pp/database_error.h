@@ -12,7 +12,7 @@ class database_error : public std::runtime_error {
 public:
     explicit database_error(const char* message);
     explicit database_error(const std::string& message);
-    // Carries the connection's current error message.
+    // Carries the connection's current error (database::error_description()).
     explicit database_error(const database& db);
 };
 

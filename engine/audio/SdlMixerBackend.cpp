@@ -122,8 +122,11 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path, float pitch)
         return base;
     const auto key = std::make_pair(path, step);
     auto it = _pitched.find(key);
-    if (it != _pitched.end())
+    if (it != _pitched.end()) {
+        it->second->lastPlayed = ++_sequence;
         return it->second->chunk;
+    }
+    makeRoomForPitchedCopy();
     const std::size_t frameBytes = sizeof(std::int16_t) * static_cast<std::size_t>(_deviceChannels);
     const std::size_t frames = base->alen / frameBytes;
     auto copy = std::make_unique<PitchedCopy>();
@@ -136,8 +139,32 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& path, float pitch)
     if (!copy->chunk)
         return base;
     Mix_Chunk* chunk = copy->chunk;
+    copy->lastPlayed = ++_sequence;
     _pitched[key] = std::move(copy);
     return chunk;
+}
+
+bool SdlMixerBackend::isPlaying(const Mix_Chunk* chunk) const
+{
+    for (int ch = 0; ch < EffectChannels + EngineChannels; ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk)
+            return true;
+    return false;
+}
+
+void SdlMixerBackend::makeRoomForPitchedCopy()
+{
+    while (_pitched.size() >= MaxPitchedCopies) {
+        auto oldest = _pitched.end();
+        for (auto it = _pitched.begin(); it != _pitched.end(); ++it)
+            if ((oldest == _pitched.end() || it->second->lastPlayed < oldest->second->lastPlayed) &&
+                !isPlaying(it->second->chunk))
+                oldest = it;
+        if (oldest == _pitched.end())
+            return; // every copy is playing; freeing one would cut it off
+        Mix_FreeChunk(oldest->second->chunk); // the header only; the samples go with the copy
+        _pitched.erase(oldest);
+    }
 }
 
 int SdlMixerBackend::firstChannel(SoundGroup group) const

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioBackend.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,13 +25,17 @@ namespace engine {
 // Pitch: SDL_mixer has no rate control, so a pitched effect plays a resampled copy of the
 // decoded sound (linear interpolation, PcmResampler). Copies are made on first use and kept
 // per file and pitch; pitch is rounded to steps of 0.02 (about a third of a semitone at
-// worst, inaudible on these sounds) so random pitches cannot grow the cache without bound.
+// worst, inaudible on these sounds). At most MaxPitchedCopies are kept: past that the least
+// recently played copy that no channel is playing is dropped (a random pitch between 0.5 and
+// 2 would otherwise keep 76 copies of one file). Copies still playing are never dropped, so
+// with every channel busy the cache may hold one copy per channel for a while.
 // Pitch therefore changes duration too, like a tape played faster.
 class SdlMixerBackend : public AudioBackend {
 public:
     static constexpr int EffectChannels = 24;
     static constexpr int EngineChannels = 8;
     static constexpr float PitchStep = 0.02f;
+    static constexpr std::size_t MaxPitchedCopies = 16;
 
     // Opens the default device (SDL_AUDIODRIVER picks the driver). Null with a reason on failure.
     static std::unique_ptr<SdlMixerBackend> open(std::string* error);
@@ -70,10 +75,14 @@ private:
     struct PitchedCopy {
         std::vector<std::int16_t> pcm;
         Mix_Chunk* chunk = nullptr;
+        std::uint64_t lastPlayed = 0;
     };
 
     Mix_Chunk* baseChunk(const std::string& path);
     Mix_Chunk* chunkFor(const std::string& path, float pitch);
+    bool isPlaying(const Mix_Chunk* chunk) const;
+    // Drops least recently played copies no channel plays until there is room for one more.
+    void makeRoomForPitchedCopy();
     int firstChannel(SoundGroup group) const;
     int channelCount(SoundGroup group) const;
     int pickChannel(SoundGroup group);

@@ -1,5 +1,6 @@
 #include "engine/base/GeometryText.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace engine {
 namespace {
 
 // Reads every number of the text in order; false when anything but numbers, braces, commas
-// and blanks is found.
+// and blanks is found, or a number is not finite as a float (strtof gives infinity for
+// overflow and reads "nan" and "inf" as numbers).
 bool readNumbers(const std::string& text, std::vector<float>& numbers)
 {
     const char* p = text.c_str();
@@ -20,42 +22,64 @@ bool readNumbers(const std::string& text, std::vector<float>& numbers)
         }
         char* end = nullptr;
         const float value = std::strtof(p, &end);
-        if (end == p) {
+        if (end == p || !std::isfinite(value))
             return false;
-        }
         numbers.push_back(value);
         p = end;
     }
     return true;
 }
 
+bool readExactly(const std::string& text, std::size_t count, std::vector<float>& numbers)
+{
+    return readNumbers(text, numbers) && numbers.size() == count;
+}
+
 } // namespace
+
+bool parsePoint(const std::string& text, Vec2& out)
+{
+    std::vector<float> n;
+    if (!readExactly(text, 2, n))
+        return false;
+    out = Vec2(n[0], n[1]);
+    return true;
+}
+
+bool parseSize(const std::string& text, Size& out)
+{
+    std::vector<float> n;
+    if (!readExactly(text, 2, n))
+        return false;
+    out = Size(n[0], n[1]);
+    return true;
+}
+
+bool parseRect(const std::string& text, Rect& out)
+{
+    std::vector<float> n;
+    if (!readExactly(text, 4, n))
+        return false;
+    out = Rect(n[0], n[1], n[2], n[3]);
+    return true;
+}
 
 Vec2 pointFromString(const std::string& text)
 {
-    std::vector<float> n;
-    if (!readNumbers(text, n) || n.size() != 2) {
-        return Vec2();
-    }
-    return Vec2(n[0], n[1]);
+    Vec2 point;
+    return parsePoint(text, point) ? point : Vec2();
 }
 
 Size sizeFromString(const std::string& text)
 {
-    std::vector<float> n;
-    if (!readNumbers(text, n) || n.size() != 2) {
-        return Size();
-    }
-    return Size(n[0], n[1]);
+    Size size;
+    return parseSize(text, size) ? size : Size();
 }
 
 Rect rectFromString(const std::string& text)
 {
-    std::vector<float> n;
-    if (!readNumbers(text, n) || n.size() != 4) {
-        return Rect();
-    }
-    return Rect(n[0], n[1], n[2], n[3]);
+    Rect rect;
+    return parseRect(text, rect) ? rect : Rect();
 }
 
 } // namespace engine

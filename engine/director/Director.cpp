@@ -374,6 +374,9 @@ void Director::reset()
     }
     _pending.clear();
     endNow();
+    // The scenes and whatever else only the pool still holds go first, while the listeners,
+    // timers and actions their destructors take back are still there to take.
+    AutoreleasePool::getInstance()->drain();
     _actionManager.removeAllActions();
     _scheduler.unscheduleAll();
     _eventDispatcher.removeAllEventListeners();

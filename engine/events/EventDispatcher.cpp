@@ -62,6 +62,22 @@ void collectInDrawOrder(Node* node, const std::unordered_set<const Node*>& wante
     }
 }
 
+// Keeps a listener's node and every ancestor alive while its callback runs: a handler may take
+// down the whole subtree it belongs to (a popup closed from its own button, whose listener sits
+// on the button, two or more levels below the popup).
+class KeepBranch {
+public:
+    explicit KeepBranch(Node* node)
+    {
+        for (Node* n = node; n != nullptr; n = n->getParent()) {
+            _nodes.emplace_back(n);
+        }
+    }
+
+private:
+    std::vector<RefPtr<Node>> _nodes;
+};
+
 } // namespace
 
 EventDispatcher::EventDispatcher() = default;
@@ -310,7 +326,7 @@ void EventDispatcher::dispatchEvent(Event* event)
             }
             auto* customListener = static_cast<CustomEventListener*>(listener);
             if (customListener->onEvent) {
-                RefPtr<Node> keep(listener->_node);
+                KeepBranch keep(listener->_node);
                 event->setCurrentTarget(listener->_node);
                 customListener->onEvent(custom);
             }
@@ -330,7 +346,7 @@ void EventDispatcher::dispatchEvent(Event* event)
             auto* keyboard = static_cast<KeyboardListener*>(listener);
             const auto& handler = key->isPressed() ? keyboard->onKeyPressed : keyboard->onKeyReleased;
             if (handler) {
-                RefPtr<Node> keep(listener->_node);
+                KeepBranch keep(listener->_node);
                 event->setCurrentTarget(listener->_node);
                 handler(key->getKeyCode(), event);
             }
@@ -369,7 +385,7 @@ bool EventDispatcher::dispatchPhysicsContactBegin(PhysicsContact& contact)
         }
         auto* contactListener = static_cast<PhysicsContactListener*>(listener);
         if (contactListener->onContactBegin) {
-            RefPtr<Node> keep(listener->_node);
+            KeepBranch keep(listener->_node);
             // Every listener runs, whatever the earlier ones answered.
             const bool result = contactListener->onContactBegin(contact);
             collide = collide && result;
@@ -390,7 +406,7 @@ void EventDispatcher::dispatchPhysicsContactSeparate(PhysicsContact& contact)
         }
         auto* contactListener = static_cast<PhysicsContactListener*>(listener);
         if (contactListener->onContactSeparate) {
-            RefPtr<Node> keep(listener->_node);
+            KeepBranch keep(listener->_node);
             contactListener->onContactSeparate(contact);
         }
     }
@@ -412,13 +428,14 @@ void EventDispatcher::dispatchTouchEvent(TouchEvent* event)
         for (EventListener* base : oneByOne.get()) {
             auto* listener = static_cast<TouchOneByOneListener*>(base);
             if (!isActive(listener, true)) {
-                // A hidden, paused or removed claimer gets nothing more; its claim ends with the touch.
-                if (finishing) {
-                    listener->unclaim(touch);
+                // A hidden, paused or removed claimer hears of the end only as a cancellation
+                // (see `endClaims`), but a touch it swallowed stays its own.
+                if (finishing && listener->hasClaimed(touch) && listener->isSwallowTouches()) {
+                    swallowed = true;
                 }
                 continue;
             }
-            RefPtr<Node> keep(listener->_node);
+            KeepBranch keep(listener->_node);
             event->setCurrentTarget(listener->_node);
             if (began) {
                 if (!listener->onTouchBegan) {
@@ -462,6 +479,9 @@ void EventDispatcher::dispatchTouchEvent(TouchEvent* event)
 
     if (event->isStopped() || remaining.empty()) {
         event->setCurrentTarget(nullptr);
+        if (finishing) {
+            endClaims(event->getTouches());
+        }
         return;
     }
     for (EventListener* base : allAtOnce.get()) {
@@ -474,7 +494,7 @@ void EventDispatcher::dispatchTouchEvent(TouchEvent* event)
                               : code == TouchEvent::Code::Ended ? listener->onTouchesEnded
                                                                 : listener->onTouchesCancelled;
         if (handler) {
-            RefPtr<Node> keep(listener->_node);
+            KeepBranch keep(listener->_node);
             event->setCurrentTarget(listener->_node);
             handler(remaining, event);
         }
@@ -483,6 +503,47 @@ void EventDispatcher::dispatchTouchEvent(TouchEvent* event)
         }
     }
     event->setCurrentTarget(nullptr);
+    if (finishing) {
+        endClaims(event->getTouches());
+    }
+}
+
+void EventDispatcher::endClaims(const std::vector<Touch*>& touches)
+{
+    auto group = _groups.find(TouchOneByOneListener::LISTENER_ID);
+    if (group == _groups.end()) {
+        return;
+    }
+    for (Touch* touch : touches) {
+        RefPtr<Touch> keepTouch(touch);
+        std::vector<EventListener*> claimers;
+        for (const auto* list : {&group->second.fixed, &group->second.sceneGraph}) {
+            for (EventListener* listener : *list) {
+                if (static_cast<TouchOneByOneListener*>(listener)->hasClaimed(touch)) {
+                    claimers.push_back(listener);
+                }
+            }
+        }
+        RetainedList keep(std::move(claimers));
+        for (EventListener* base : keep.get()) {
+            auto* listener = static_cast<TouchOneByOneListener*>(base);
+            if (!listener->hasClaimed(touch)) {
+                continue; // removed by an earlier handler
+            }
+            if (listener->onTouchCancelled) {
+                KeepBranch keepNode(listener->_node);
+                TouchEvent cancelled(TouchEvent::Code::Cancelled, {touch});
+                cancelled.setCurrentTarget(listener->_node);
+                listener->onTouchCancelled(touch, &cancelled);
+            }
+            listener->unclaim(touch);
+        }
+        // `group` may have been invalidated by a handler adding a new kind of listener.
+        group = _groups.find(TouchOneByOneListener::LISTENER_ID);
+        if (group == _groups.end()) {
+            return;
+        }
+    }
 }
 
 std::size_t EventDispatcher::getListenerCount() const

@@ -15,14 +15,19 @@ class CustomEventListener;
 class EventListener;
 class Node;
 class PhysicsContact;
+class Touch;
 
 // Delivers events to listeners in priority order: fixed priorities below 0, then the
 // scene-graph listeners front-most first (reverse draw order), then fixed priorities of 0 and
 // above; equal fixed priorities in order of registration.
 //
 // A listener added during a dispatch hears from the next event on; removing one during a
-// dispatch is safe. The dispatcher retains a listener's node while its callback runs, so a
-// node may remove itself from inside its own handler.
+// dispatch is safe. The dispatcher retains a listener's node and all its ancestors while its
+// callback runs, so a handler may remove its node, or a popup holding it, from inside.
+//
+// A touch claimed by a one-by-one listener ends for it with the touch, whatever state its node
+// is in then: a claimer the end cannot reach (hidden, paused, off the running scene) is sent
+// a cancellation instead of the end.
 class EventDispatcher {
 public:
     EventDispatcher();
@@ -73,6 +78,9 @@ private:
     static bool isActive(const EventListener* listener, bool touch);
 
     void dispatchTouchEvent(TouchEvent* event);
+    // Every claim ends with its touch: a claimer the ending did not reach (hidden, paused,
+    // out of the running scene, disabled, or passed over by a stopped event) is cancelled.
+    void endClaims(const std::vector<Touch*>& touches);
 
     std::unordered_map<std::string, Group> _groups;
     std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;

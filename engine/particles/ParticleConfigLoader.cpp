@@ -157,6 +157,9 @@ void readConfig(const PlistDict& d, ParticleConfig& c)
                                 static_cast<std::uint32_t>(d.whole("blendFuncDestination", 0, 0xffff))};
 
     c.emissionRate = d.has("emissionRate") ? d.number("emissionRate") : c.defaultEmissionRate();
+    // A tiny but positive lifespan (1e-40) makes the rate that follows from it infinite.
+    if (!std::isfinite(c.emissionRate))
+        throw std::runtime_error("the emission rate maxParticles / particleLifespan is not a finite number");
     if (c.emissionRate < 0.0f)
         c.emissionRate = 0.0f;
 }

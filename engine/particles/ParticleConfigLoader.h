@@ -10,8 +10,8 @@ namespace engine {
 // (maxParticles, duration, emitterType, angle, speed, gravityx, ..., textureFileName,
 // textureImageData). Missing numbers read as 0; a value that is not a finite number, a
 // file that is not a property list, maxParticles below 1 or above 100000, a mode or blend
-// factor out of range or an embedded image that does not decode fail with an error naming
-// the file.
+// factor out of range, an emission rate left out whose maxParticles / particleLifespan is
+// not finite, or an embedded image that does not decode fail with an error naming the file.
 class ParticleConfigLoader {
 public:
     // name: found through the file utilities' search paths.

@@ -681,8 +681,11 @@ void Node::pause()
 void Node::resume()
 {
     _paused = false;
-    _scheduler->resumeTarget(this);
-    _actionManager->resumeTarget(this);
+    // Off the running scene everything stays paused until the node enters.
+    if (_running) {
+        _scheduler->resumeTarget(this);
+        _actionManager->resumeTarget(this);
+    }
 }
 
 // --- Physics ----------------------------------------------------------------------------------

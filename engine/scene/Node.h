@@ -216,6 +216,8 @@ public:
     bool isScheduled(const std::string& key) const;
 
     // Pauses this node's actions, schedules and scene-graph listeners (not its children's).
+    // Resuming a node out of the running scene only clears the flag: its work starts when
+    // the node enters.
     virtual void pause();
     virtual void resume();
     bool isPaused() const { return _paused; }

@@ -4,6 +4,8 @@
 #include "engine/base/Value.h"
 #include "engine/platform/PropertyListReader.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -40,9 +42,56 @@ bool flag(const ValueMap& dict, const char* key)
     return content == "true" || content == "1" || content == "YES";
 }
 
-float number(const ValueMap& dict, const char* key)
+// A number of a format-0 frame, false when it is not finite as a float (a <real> of "nan"
+// or 1e39).
+bool number(const ValueMap& dict, const char* key, float& out)
 {
-    return entry(dict, key).asFloat();
+    const double value = entry(dict, key).asDouble();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(FLT_MAX))
+        return false;
+    out = static_cast<float>(value);
+    return true;
+}
+
+// Reads the geometry of one frame; the reason names what is malformed.
+bool readFrame(const ValueMap& dict, SheetFrame& frame, std::string& reason)
+{
+    // Offset and source size may be left out (untrimmed frames); present, they must read.
+    auto optional = [&](const char* key, auto parse, auto& out) {
+        if (has(dict, key) && !parse(text(dict, key), out)) {
+            reason = "has a malformed \"" + std::string(key) + "\"";
+            return false;
+        }
+        return true;
+    };
+    const auto point = [](const std::string& t, Vec2& v) { return parsePoint(t, v); };
+    const auto size = [](const std::string& t, Size& v) { return parseSize(t, v); };
+    if (has(dict, "textureRect")) { // format 3
+        frame.rect = rectFromString(text(dict, "textureRect"));
+        frame.rotated = flag(dict, "textureRotated");
+        return optional("spriteOffset", point, frame.offset) && optional("spriteSourceSize", size, frame.sourceSize);
+    }
+    if (has(dict, "frame")) { // formats 1 and 2
+        frame.rect = rectFromString(text(dict, "frame"));
+        frame.rotated = flag(dict, "rotated");
+        return optional("offset", point, frame.offset) && optional("sourceSize", size, frame.sourceSize);
+    }
+    if (has(dict, "width")) { // format 0
+        float v[8] = {};
+        const char* keys[] = {"x", "y", "width", "height", "offsetX", "offsetY", "originalWidth", "originalHeight"};
+        for (int i = 0; i < 8; ++i) {
+            if (!number(dict, keys[i], v[i])) {
+                reason = "has a malformed \"" + std::string(keys[i]) + "\"";
+                return false;
+            }
+        }
+        frame.rect = Rect(v[0], v[1], v[2], v[3]);
+        frame.offset = Vec2(v[4], v[5]);
+        frame.sourceSize = Size(v[6], v[7]);
+        return true;
+    }
+    reason = "has no rectangle";
+    return false;
 }
 
 } // namespace
@@ -88,32 +137,19 @@ bool SpriteSheetParser::parse(const std::string& xml, const std::string& fileNam
             error = where + ": frame \"" + frame.name + "\" is not a dictionary";
             return false;
         }
-        const ValueMap& dict = value.asValueMap();
-        if (has(dict, "textureRect")) { // format 3
-            frame.rect = rectFromString(text(dict, "textureRect"));
-            frame.rotated = flag(dict, "textureRotated");
-            frame.offset = pointFromString(text(dict, "spriteOffset"));
-            frame.sourceSize = sizeFromString(text(dict, "spriteSourceSize"));
-        } else if (has(dict, "frame")) { // formats 1 and 2
-            frame.rect = rectFromString(text(dict, "frame"));
-            frame.rotated = flag(dict, "rotated");
-            frame.offset = pointFromString(text(dict, "offset"));
-            frame.sourceSize = sizeFromString(text(dict, "sourceSize"));
-        } else if (has(dict, "width")) { // format 0
-            frame.rect = Rect(number(dict, "x"), number(dict, "y"), number(dict, "width"), number(dict, "height"));
-            frame.offset = Vec2(number(dict, "offsetX"), number(dict, "offsetY"));
-            frame.sourceSize = Size(number(dict, "originalWidth"), number(dict, "originalHeight"));
-        } else {
-            error = where + ": frame \"" + frame.name + "\" has no rectangle";
+        std::string reason;
+        if (!readFrame(value.asValueMap(), frame, reason)) {
+            error = where + ": frame \"" + frame.name + "\" " + reason;
             return false;
         }
-        if (frame.rect.size.width <= 0.0f || frame.rect.size.height <= 0.0f || frame.rect.origin.x < 0.0f ||
-            frame.rect.origin.y < 0.0f) {
+        // Written so that a value that is not a number could not pass either.
+        if (!(frame.rect.size.width > 0.0f && frame.rect.size.height > 0.0f && frame.rect.origin.x >= 0.0f &&
+              frame.rect.origin.y >= 0.0f)) {
             error = where + ": frame \"" + frame.name + "\" has no usable rectangle";
             return false;
         }
         // Untrimmed frames may leave the source size out.
-        if (frame.sourceSize.width <= 0.0f || frame.sourceSize.height <= 0.0f)
+        if (!(frame.sourceSize.width > 0.0f && frame.sourceSize.height > 0.0f))
             frame.sourceSize = frame.rect.size;
         out.frames.push_back(frame);
     }

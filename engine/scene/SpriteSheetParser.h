@@ -27,7 +27,8 @@ struct SpriteSheetData {
 // Reads the frame list of an XML property-list sprite sheet: formats 0 to 3 (keys
 // "frame"/"offset"/"rotated"/"sourceSize" and "textureRect"/"spriteOffset"/
 // "textureRotated"/"spriteSourceSize"), metadata "textureFileName". A file that is not a
-// property list, lacks the frames dictionary or holds a frame without a usable rectangle
+// property list, lacks the frames dictionary, holds a frame without a usable rectangle or
+// holds geometry that is malformed or not finite ("nan", "inf", {4,4e300}, a <real> of 1e39)
 // fails with an error naming the file.
 class SpriteSheetParser {
 public:

@@ -114,7 +114,14 @@ void HeadlessHarness::touchCancelled(const Vec2& location, int id)
     Director::getInstance()->getTouchInput()->touchCancelled(id, location);
 }
 
-void HeadlessHarness::tap(const Vec2& location, int id)
+void HeadlessHarness::tap(const Vec2& location, int id, float dt)
+{
+    touchBegan(location, id);
+    step(dt);
+    touchEnded(location, id);
+}
+
+void HeadlessHarness::tapInOneFrame(const Vec2& location, int id)
 {
     touchBegan(location, id);
     touchEnded(location, id);

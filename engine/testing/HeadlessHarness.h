@@ -55,8 +55,11 @@ public:
     void touchMoved(const Vec2& location, int id = 0);
     void touchEnded(const Vec2& location, int id = 0);
     void touchCancelled(const Vec2& location, int id = 0);
-    // Began and ended at one place.
-    void tap(const Vec2& location, int id = 0);
+    // Began and ended at one place, one frame of `dt` apart, as a real finger is down for
+    // at least a frame; the frame of the end is the caller's next step.
+    void tap(const Vec2& location, int id = 0, float dt = DEFAULT_DT);
+    // Began and ended at one place with no frame in between.
+    void tapInOneFrame(const Vec2& location, int id = 0);
     // Began at `from`, `steps` moves to `to`, ended there.
     void drag(const Vec2& from, const Vec2& to, int steps = 4, int id = 0);
     void pressBackKey();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -39,11 +40,28 @@ TEST_F(Sqlite3ppTest, ConnectingToAnImpossiblePathThrows)
         database broken(folder.file("missing/folder/x.db").c_str());
         FAIL() << "no exception";
     } catch (const database_error& error) {
-        EXPECT_STREQ(error.what(), "can't connect database");
+        EXPECT_EQ(std::string(error.what()),
+            "can't connect database \"" + folder.file("missing/folder/x.db") + "\": unable to open database file");
     }
     database closed;
     EXPECT_EQ(closed.disconnect(), SQLITE_OK);
     EXPECT_NE(closed.execute("SELECT 1"), SQLITE_OK);
+}
+
+TEST_F(Sqlite3ppTest, AnErrorAboutTheFileNamesTheFile)
+{
+    const std::string notes = folder.file("notes.db");
+    std::ofstream(notes) << "plain text, long enough to be taken for a database header by nobody\n";
+    database other(notes.c_str());
+    try {
+        query q(other, "SELECT * FROM sqlite_master");
+        FAIL() << "no exception";
+    } catch (const database_error& error) {
+        EXPECT_EQ(std::string(error.what()), "database \"" + notes + "\": file is not a database");
+    }
+    // Errors about the SQL keep SQLite's own words.
+    EXPECT_NE(db->execute("SELECT * FROM Nowhere"), SQLITE_OK);
+    EXPECT_EQ(db->error_description(), "no such table: Nowhere");
 }
 
 TEST_F(Sqlite3ppTest, QueryWithoutRowsStartsAtTheEnd)

@@ -200,6 +200,14 @@ TEST_F(StartFailureTest, FilesLeftFromEarlierStartsAreNeverPlayedIntoTheNewDatab
         // A database removed while a write of it was unfinished: the journal stays behind, and
         // SQLite would roll it back into whatever file next takes the name.
         {"the journal of a removed database", [&] { WriteHotJournal(databasePath + "-journal"); }},
+        // A zero-length file by the database's name, made outside the game: SQLite would open
+        // it as a database without a single table.
+        {"an empty file", [&] { folder.write("Database.db", ""); }},
+        {"an empty file and a journal",
+            [&] {
+                folder.write("Database.db", "");
+                WriteHotJournal(databasePath + "-journal");
+            }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,6 +220,18 @@ TEST_F(StartFailureTest, FilesLeftFromEarlierStartsAreNeverPlayedIntoTheNewDatab
         EXPECT_EQ(filesInFolder(), std::vector<std::string> {"Database.db"});
         std::remove(databasePath.c_str());
     }
+}
+
+TEST_F(StartFailureTest, AFileThatIsNotADatabaseIsNamedWithSqlitesReason)
+{
+    const std::string text = "these are someone's notes, not a database, written in the game's folder\n";
+    folder.write("Database.db", text);
+
+    DatabaseInitializer initializer(creationScript(), "Database.db");
+    const std::string failure = FailureOf<SqlException>(initializer, databasePath);
+    EXPECT_NE(failure.find(databasePath), std::string::npos) << failure;
+    EXPECT_NE(failure.find("file is not a database"), std::string::npos) << failure;
+    EXPECT_EQ(readFile(databasePath), text); // left as it was
 }
 
 TEST_F(StartFailureTest, IsUsedThroughItsInterface)

@@ -65,6 +65,30 @@ TEST(HeadlessHarness, StepsFramesWithAFixedDtAndInjectsDrags)
     EXPECT_EQ(moves, (std::vector<Vec2>{Vec2(20, 10), Vec2(40, 20)}));
 }
 
+TEST(HeadlessHarness, TapIsDownForAFrameUnlessAskedForInOne)
+{
+    HeadlessHarness harness;
+    Scene* scene = Scene::create();
+    harness.runScene(scene);
+    std::vector<std::uint64_t> frames;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        frames.push_back(Director::getInstance()->getFrameCount());
+        return true;
+    };
+    listener->onTouchEnded = [&](Touch*, Event*) { frames.push_back(Director::getInstance()->getFrameCount()); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+
+    harness.tap(Vec2(10, 10));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+
+    frames.clear();
+    harness.tapInOneFrame(Vec2(10, 10));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[1], frames[0]);
+}
+
 TEST(HeadlessHarness, EachHarnessStartsFromACleanDirector)
 {
     {

@@ -2,6 +2,7 @@
 // with an error that names the file.
 #include "FixturePaths.h"
 
+#include "engine/base/GeometryText.h"
 #include "engine/scene/BitmapFontParser.h"
 #include "engine/scene/SpriteSheetParser.h"
 
@@ -124,6 +125,35 @@ TEST(SpriteSheetParserTest, ReadsFormatThreeAndDefaultsTheSourceSize)
     EXPECT_EQ(sheet.frames[1].sourceSize, Size(5, 6));
 }
 
+namespace {
+
+// A format-2 sheet of one frame "b.png".
+std::string frame2(const std::string& rect, const std::string& offset, const std::string& sourceSize)
+{
+    return "<plist><dict><key>frames</key><dict><key>b.png</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>" + offset + "</string><key>sourceSize</key><string>" + sourceSize +
+           "</string></dict></dict></dict></plist>";
+}
+
+} // namespace
+
+TEST(GeometryTextTest, NumbersThatAreNotFiniteMakeTheTextMalformed)
+{
+    for (const char* text : {"{nan,1}", "{1,NAN}", "{inf,1}", "{1,-infinity}", "{4,4e300}", "{1e39,0}"}) {
+        Vec2 point(7, 7);
+        EXPECT_FALSE(parsePoint(text, point)) << text;
+        EXPECT_EQ(point, Vec2(7, 7)) << text;
+        EXPECT_EQ(pointFromString(text), Vec2()) << text;
+        Size size;
+        EXPECT_FALSE(parseSize(text, size)) << text;
+    }
+    Rect rect;
+    EXPECT_FALSE(parseRect("{{0,0},{nan,4}}", rect));
+    EXPECT_EQ(rectFromString("{{0,0},{4,4e300}}"), Rect());
+    ASSERT_TRUE(parseRect("{{1,2},{3e38,1e-50}}", rect)); // large but finite, and underflow to zero
+    EXPECT_EQ(rect, Rect(1, 2, 3e38f, 0));
+}
+
 TEST(SpriteSheetParserTest, MalformedSheetsFailWithTheFileNamed)
 {
     struct Case {
@@ -146,6 +176,22 @@ TEST(SpriteSheetParserTest, MalformedSheetsFailWithTheFileNamed)
          "<plist><dict><key>frames</key><dict><key>b.png</key><dict><key>frame</key><string>wide</string></dict>"
          "</dict></dict></plist>",
          "b.png"},
+        {"not-a-number rectangle", frame2("{{0,0},{nan,4}}", "{0,0}", "{4,4}"), "no usable rectangle"},
+        {"infinite rectangle", frame2("{{0,0},{inf,4}}", "{0,0}", "{4,4}"), "no usable rectangle"},
+        {"overflowing source size", frame2("{{0,0},{4,4}}", "{0,0}", "{4,4e300}"), "\"sourceSize\""},
+        {"not-a-number offset", frame2("{{0,0},{4,4}}", "{nan,0}", "{4,4}"), "\"offset\""},
+        {"infinite format-3 offset",
+         "<plist><dict><key>frames</key><dict><key>b.png</key><dict><key>textureRect</key><string>{{0,0},{4,4}}"
+         "</string><key>spriteOffset</key><string>{-inf,0}</string></dict></dict></dict></plist>",
+         "\"spriteOffset\""},
+        {"format-0 width beyond a float",
+         "<plist><dict><key>frames</key><dict><key>b.png</key><dict><key>x</key><real>0</real><key>y</key>"
+         "<real>0</real><key>width</key><real>1e39</real><key>height</key><real>4</real></dict></dict></dict></plist>",
+         "\"width\""},
+        {"format-0 offset not a number",
+         "<plist><dict><key>frames</key><dict><key>b.png</key><dict><key>width</key><real>4</real><key>height</key>"
+         "<real>4</real><key>offsetX</key><real>nan</real></dict></dict></dict></plist>",
+         "\"offsetX\""},
         {"unknown format",
          "<plist><dict><key>frames</key><dict/><key>metadata</key><dict><key>format</key><integer>9</integer>"
          "</dict></dict></plist>",

@@ -90,6 +90,7 @@ TEST(ParticleConfigLoader, MalformedFilesFailWithTheFileName)
         {"no particles", head + "<key>maxParticles</key><integer>0</integer>" + tail, "maxParticles"},
         {"not finite", head + many + "<key>particleLifespan</key><real>nan</real>" + tail, "\"particleLifespan\""},
         {"beyond a float", head + many + "<key>speed</key><real>1e39</real>" + tail, "\"speed\" is not a number"},
+        {"infinite rate", head + many + "<key>particleLifespan</key><real>1e-40</real>" + tail, "emission rate"},
         {"huge count", head + "<key>maxParticles</key><integer>2000000000</integer>" + tail, "maxParticles"},
         {"huge mode", head + many + "<key>emitterType</key><real>1e30</real>" + tail, "\"emitterType\""},
         {"negative blend", head + many + "<key>blendFuncSource</key><integer>-5</integer>" + tail, "\"blendFuncSource\""},

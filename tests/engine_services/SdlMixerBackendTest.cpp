@@ -56,6 +56,24 @@ TEST_F(SdlMixerBackendTest, PlaysMp3EffectsWithPitchFromACache)
     sound.effects()->stop(0);
 }
 
+TEST_F(SdlMixerBackendTest, PitchedCopiesAreBoundedAndAPlayingCopyIsKept)
+{
+    ASSERT_TRUE(sound.effects()->preload(Beep)) << sound.lastError();
+    const SoundId held = sound.effects()->play(Beep, true, 0.5f); // loops on while the rest come and go
+    ASSERT_NE(held, 0u);
+    // Every step of a random pitch between 0.5 and 2, as a sound played many times would get.
+    for (float pitch = 0.52f; pitch < 2.0f; pitch += SdlMixerBackend::PitchStep) {
+        const SoundId id = sound.effects()->play(Beep, false, pitch);
+        ASSERT_NE(id, 0u) << pitch;
+        sound.effects()->stop(id);
+    }
+    EXPECT_EQ(mixer->cachedSoundCount(), 1u + SdlMixerBackend::MaxPitchedCopies); // the decoded sound too
+    const std::size_t before = mixer->cachedSoundCount();
+    EXPECT_NE(sound.effects()->play(Beep, false, 0.5f), 0u); // the looping copy is still cached
+    EXPECT_EQ(mixer->cachedSoundCount(), before);
+    sound.effects()->stop(held);
+}
+
 TEST_F(SdlMixerBackendTest, MoreSoundsThanChannelsStillPlayAndKeepTheSecondPlayerApart)
 {
     const SoundId burn = sound.engineSounds()->play(Beep, true, 1.0f);

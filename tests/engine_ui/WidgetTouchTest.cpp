@@ -264,5 +264,6 @@ TEST_F(WidgetTouchTest, WidgetPausedDuringATouchTakesTheNextOne)
     harness().touchEnded(Vec2(150, 125));
     widget->resume();
     harness().tap(Vec2(150, 125));
-    EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Began, TouchType::Ended}));
+    EXPECT_EQ(recorder.types(), (std::vector<TouchType>{TouchType::Began, TouchType::Cancelled, TouchType::Began,
+                                                        TouchType::Ended}));
 }
