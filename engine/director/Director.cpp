@@ -282,6 +282,7 @@ void Director::stepFrame(float dt)
         dt = 0.0f;
     }
     _deltaTime = dt;
+    _scheduler.beginFrame();
 
     MainThreadQueue::getInstance()->drain();                       // 1
     if (_inputPoller) {                                             // 2
