@@ -51,7 +51,7 @@ protected:
         engine::AssetErrors::getInstance()->clear();
     }
 
-    // The running scene; a fixture may give it a physics world.
+    // The scene the test runs; tests of bodies and contacts run one with a physics world.
     virtual engine::Scene* makeScene() { return engine::Scene::create(); }
 
     static void clearCaches()
