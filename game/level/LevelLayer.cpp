@@ -54,10 +54,7 @@ LevelLayer::~LevelLayer()
 {
     setCurrentSmoke(nullptr);
     setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(nullptr);
-    if (carLightEffect != nullptr) {
-        carLightEffect->release();
-        carLightEffect = nullptr;
-    }
+    holdIn(carLightEffect, static_cast<LightEffect*>(nullptr));
 }
 
 bool LevelLayer::init(PhysicsWorld* world, const Color4B& color, const Size& /*size*/, const GameType& gameType,
@@ -90,10 +87,7 @@ bool LevelLayer::init(PhysicsWorld* world, const Color4B& color, const Size& /*s
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 
-    carLightEffect = createLightEffect();
-    if (carLightEffect != nullptr) {
-        carLightEffect->retain();
-    }
+    holdIn(carLightEffect, createLightEffect());
 
     // A car row whose code no car answers to leaves nothing to drive.
     car = CarFactory::getInstance()->create(background, carLightEffect, carInfo);

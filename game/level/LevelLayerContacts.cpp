@@ -37,6 +37,24 @@ bool readId(const std::string& name, int& id)
     return !name.empty() && result.ec == std::errc() && result.ptr == last;
 }
 
+// Takes the entry whose id the name reads as off the level and out of the map.
+template <class Map, class NodeOf>
+void removeEntryNamed(Map& entries, const std::string& name, NodeOf nodeOf)
+{
+    int id = 0;
+    if (!readId(name, id)) {
+        return;
+    }
+    auto found = entries.find(id);
+    if (found == entries.end()) {
+        return;
+    }
+    if (Node* node = nodeOf(found->second)) {
+        node->removeFromParent();
+    }
+    entries.erase(found);
+}
+
 bool hasTag(const Node* a, const Node* b, int tag)
 {
     return (a != nullptr && a->getTag() == tag) || (b != nullptr && b->getTag() == tag);
@@ -228,30 +246,12 @@ void LevelLayer::onPowerUpCollision(Node* a, Node* b, PowerUpType type)
 
 void LevelLayer::findAndRemovePersonFromLevel(const std::string& name)
 {
-    int id = 0;
-    if (!readId(name, id)) {
-        return;
-    }
-    auto found = people.find(id);
-    if (found != people.end()) {
-        found->second->removeFromParent();
-        people.erase(found);
-    }
+    removeEntryNamed(people, name, [](Person* person) { return person; });
 }
 
 void LevelLayer::findAndRemovePowerUpFromLevel(const std::string& name)
 {
-    int id = 0;
-    if (!readId(name, id)) {
-        return;
-    }
-    auto found = powerUps.find(id);
-    if (found != powerUps.end()) {
-        if (found->second.node != nullptr) {
-            found->second.node->removeFromParent();
-        }
-        powerUps.erase(found);
-    }
+    removeEntryNamed(powerUps, name, [](const PowerUpTypeInfo& info) { return info.node; });
 }
 
 void LevelLayer::addIdentifyPeopleEffectsOnLevel(int hits, int total, int threshold)

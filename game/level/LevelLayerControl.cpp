@@ -202,16 +202,7 @@ void LevelLayer::applyBreaksOnCar(bool pressed)
 
 void LevelLayer::onCarAcceleratingCallback(bool /*accelerating*/) { checkIfCarIsDoingBurnOutAndIfSoCreateSmokeEffect(); }
 
-void LevelLayer::setCurrentSmoke(ParticleSystem* smoke)
-{
-    if (smoke != nullptr) {
-        smoke->retain();
-    }
-    if (currentSmoke != nullptr) {
-        currentSmoke->release();
-    }
-    currentSmoke = smoke;
-}
+void LevelLayer::setCurrentSmoke(ParticleSystem* smoke) { holdIn(currentSmoke, smoke); }
 
 void LevelLayer::checkIfCarIsDoingBurnOutAndIfSoCreateSmokeEffect()
 {

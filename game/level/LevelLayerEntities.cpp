@@ -65,6 +65,20 @@ Vec2 randomPointBoundedBy(const Rect& r)
     return Vec2(randomFloat(r.origin.x, r.size.width), randomFloat(r.origin.y, r.size.height));
 }
 
+// People [from, to) of the list, as far as it reaches, each at the place of its number k in
+// the range (counted from `from`), turned and stopped.
+template <class PlaceOfNumber>
+void placeRangeInALine(std::vector<Person*>& people, int from, int to, float rotation, PlaceOfNumber placeOf)
+{
+    const IndexRange range = clampRange(from, to, people.size());
+    for (int i = range.first; i < range.end; ++i) {
+        Person* person = people[static_cast<std::size_t>(i)];
+        person->stopAllActions();
+        person->setPosition(placeOf(static_cast<float>(i - from)));
+        person->setRotation(rotation);
+    }
+}
+
 ActionInterval* pulse(float duration, float factor)
 {
     auto* up = ScaleBy::create(duration, factor);
@@ -107,27 +121,13 @@ Person* LevelLayer::personAt(const std::vector<Person*>& people, int index)
 void LevelLayer::positionRangeOfPeopleHorizonally(std::vector<Person*>& people, int from, int to, float spacing,
                                                   float rotation, float x0, float y)
 {
-    const IndexRange range = clampRange(from, to, people.size());
-    for (int i = range.first; i < range.end; ++i) {
-        Person* person = people[static_cast<std::size_t>(i)];
-        const float k = static_cast<float>(i - from);
-        person->stopAllActions();
-        person->setPosition(x0 + k * spacing, y);
-        person->setRotation(rotation);
-    }
+    placeRangeInALine(people, from, to, rotation, [=](float k) { return Vec2(x0 + k * spacing, y); });
 }
 
 void LevelLayer::positionRangeOfPeopleVertically(std::vector<Person*>& people, int from, int to, float spacing,
                                                  float rotation, float x, float y0)
 {
-    const IndexRange range = clampRange(from, to, people.size());
-    for (int i = range.first; i < range.end; ++i) {
-        Person* person = people[static_cast<std::size_t>(i)];
-        const float k = static_cast<float>(i - from);
-        person->stopAllActions();
-        person->setPosition(x, y0 + k * spacing);
-        person->setRotation(rotation);
-    }
+    placeRangeInALine(people, from, to, rotation, [=](float k) { return Vec2(x, y0 + k * spacing); });
 }
 
 void LevelLayer::positionRangeOfPeopleInABlock(std::vector<Person*>& people, int from, int to, int perRow,
@@ -355,11 +355,9 @@ void LevelLayer::boostCarTowards()
     const Vec2 targetWorld = dragNodes.empty() ? background->convertToWorldSpace(car->getPositionOfNitroPlaceHolder())
                                                : convertToWorldSpace(dragNodes.begin()->second->getPosition());
     const Vec2 centreWorld = background->convertToWorldSpace(car->getPositionOfCarCenter());
-    // The strength is measured in the car's own coordinates; the direction is taken in the
-    // world, so that a turned car is pushed where it points rather than sideways.
-    const Vec2 local = car->convertToNodeSpace(targetWorld) - car->convertToNodeSpace(centreWorld);
-    const Vec2 direction = (targetWorld - centreWorld).getNormalized() * local.length();
-    car->applyNitroBoost(direction);
+    // In the car's own coordinates: the car pushes itself along its own axes, so a turned car
+    // goes where it points rather than sideways.
+    car->applyNitroBoost(car->convertToNodeSpace(targetWorld) - car->convertToNodeSpace(centreWorld));
 }
 
 void LevelLayer::applyShieldToCar()
@@ -486,13 +484,7 @@ void LevelLayer::setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(Node* ta
 {
     // Held, so that a target taken off the level (a person run over) cannot leave the arrow
     // pointing at freed memory.
-    if (target != nullptr) {
-        target->retain();
-    }
-    if (arrowTarget != nullptr) {
-        arrowTarget->release();
-    }
-    arrowTarget = target;
+    holdIn(arrowTarget, target);
 }
 
 void LevelLayer::updatePositionOfArrowPointingToObject(float /*dt*/)

@@ -1,6 +1,7 @@
 #include "LevelTestSupport.h"
 
 #include "engine/director/Director.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "game/overlays/SteeringWheelLayer.h"
 
