@@ -1,5 +1,6 @@
 #include "LevelTestSupport.h"
 
+#include "engine/director/Director.h"
 #include "engine/physics/PhysicsBody.h"
 
 #include <algorithm>
@@ -295,6 +296,37 @@ TEST_F(LevelTest, NightModeAddsOneOverlayAndTakesItAway)
     EXPECT_EQ(harness().findAllByTag(level->nightOverlayTag, level->background).size(), 1u);
     level->turnOffNightMode();
     EXPECT_EQ(level->background->getChildByTag(level->nightOverlayTag), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LevelTest, AScenePushedOverTheRaceFindsTheLevelAsItWasWhenPopped)
+{
+    LevelLayer* level = addLevel(GameType::TimeTrial, TestLevelLayer::NoHookCode);
+    ASSERT_NE(level, nullptr);
+    level->reset();
+    level->turnOnCarEngine();
+    level->applyShieldToCar();
+    level->addIdentifyPeopleEffectsOnLevel(1, 3, 5);
+    harness().stepSeconds(1.05f);
+    ASSERT_EQ(level->shieldSeconds, 4);
+
+    Director::getInstance()->pushScene(Scene::create());
+    harness().stepSeconds(3.0f);
+    // Off the screen the count-down waits, and the engine is silent.
+    EXPECT_EQ(level->shieldSeconds, 4);
+    EXPECT_EQ(audio().calls(AudioPlayerKind::Effects, AudioOp::Stop).empty(), false);
+    audio().clearCalls();
+
+    Director::getInstance()->popScene();
+    harness().step();
+    EXPECT_TRUE(level->isScheduled("carshield"));
+    EXPECT_TRUE(level->isScheduled("identifypeople"));
+    EXPECT_EQ(playedEffectFiles(), std::vector<std::string>{"engine_idle.mp3"});
+    harness().stepSeconds(1.05f);
+    EXPECT_EQ(level->shieldSeconds, 3);
 }
 
 } // namespace
