@@ -68,7 +68,8 @@ public:
     // screen shake draws from), so that both repeat.
     void seedRandom(std::uint32_t seed);
 
-    // Depth-first in draw order from `root` (the running scene when null), root included.
+    // Depth-first in draw order from `root` (the running scene when null), root included; a
+    // transition is searched through the scene coming in, then the one going out.
     Node* findByTag(int tag, Node* root = nullptr) const;
     Node* findByName(const std::string& name, Node* root = nullptr) const;
     std::vector<Node*> findAllByTag(int tag, Node* root = nullptr) const;
