@@ -5,7 +5,6 @@
 
 #include "data/Utilities/StringHelper.h"
 
-#include "engine/audio/EffectsPlayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -158,9 +157,7 @@ void TimeLayer::updateBurnOutMode(float dt)
     }
     if (!_countDownStarted && _shownTime <= CountDownWarningSeconds) {
         _countDownStarted = true;
-        const SoundId id =
-            EffectsPlayer::getInstance()->play("count_down.mp3", false, 1.0f, SoundManager::EffectPan, 0.7f);
-        SoundManager::SetTenSecondCountDownEffectId(id);
+        SoundManager::SetTenSecondCountDownEffectId(SoundManager::PlayEffect("count_down.mp3", 1.0f, 0.7f));
     }
     showTime(_shownTime);
     if (_shownTime == 0.0f) {

@@ -3,7 +3,6 @@
 #include "game/look/SoundManager.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/EffectsPlayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/TouchOneByOneListener.h"
 #include "engine/scene/Sprite.h"
@@ -74,8 +73,7 @@ void TrafficLightLayer::play()
                                }),
                                Delay::create(StepSeconds), Call::create([this] {
                                    onAnimationCompleted();
-                                   EffectsPlayer::getInstance()->play("traffic_light_end.mp3", false, 1.0f,
-                                                                      SoundManager::EffectPan, 1.0f);
+                                   SoundManager::PlayEffect("traffic_light_end.mp3");
                                })));
 }
 
