@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class CheckBox;
+class FiniteTimeAction;
 class ImageView;
 class Label;
 class Node;
@@ -90,4 +91,9 @@ public:
     static void RunZoomInAndOutAnimation(engine::Node* node, float duration, float factor);
     // Swells and fades in, waits, then shrinks back and fades out.
     static void RunShowInformationToUserQuicklyAnimation(engine::Node* node, bool restart);
+    // The screen shake with the same strength on both axes.
+    static void RunShakeAnimation(engine::Node* node, float duration, float strength);
+    // Flies the star onto its slot, plays "blast.mp3", runs `callAction`, then shakes it.
+    static void RunStarsSlammingIntoBoardAnimation(engine::Node* node, const engine::Vec2& target,
+                                                   engine::FiniteTimeAction* callAction);
 };
