@@ -7,8 +7,6 @@
 #include "data/Utilities/StringHelper.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/audio/EffectsPlayer.h"
-#include "game/objects/FShake.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -301,25 +299,4 @@ void VisualizationManager::RunShowInformationToUserQuicklyAnimation(Node* node, 
     ScaleBy* swell = ScaleBy::create(0.5f, 1.05f);
     node->runAction(Sequence::create(Spawn::create(swell, FadeIn::create(0.5f)), Delay::create(0.5f),
                                      Spawn::create(swell->reverse(), FadeOut::create(0.5f))));
-}
-
-void VisualizationManager::RunShakeAnimation(Node* node, float duration, float strength)
-{
-    if (node != nullptr)
-        node->runAction(FShake::actionWithDuration(duration, strength, strength));
-}
-
-void VisualizationManager::RunStarsSlammingIntoBoardAnimation(Node* node, const Vec2& target,
-                                                              FiniteTimeAction* callAction)
-{
-    if (node == nullptr)
-        return;
-    std::vector<FiniteTimeAction*> steps = {
-        EaseBackIn(Spawn::create(MoveTo::create(0.5f, target), ScaleBy::create(0.5f, 0.5f))),
-        Call::create([] { engine::EffectsPlayer::getInstance()->play("blast.mp3", false, 1.0f, SoundManager::EffectPan, 1.0f); }),
-    };
-    if (callAction != nullptr)
-        steps.push_back(callAction);
-    steps.push_back(FShake::actionWithDuration(0.2f, 1.5f, 1.5f));
-    node->runAction(Sequence::create(steps));
 }

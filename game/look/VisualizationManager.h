@@ -97,9 +97,4 @@ public:
                                                    engine::FiniteTimeAction* callAction);
     // Swells and fades in, waits, then shrinks back and fades out.
     static void RunShowInformationToUserQuicklyAnimation(engine::Node* node, bool restart);
-    // The screen shake with the same strength on both axes.
-    static void RunShakeAnimation(engine::Node* node, float duration, float strength);
-    // Flies the star onto its slot, plays "blast.mp3", runs `callAction`, then shakes it.
-    static void RunStarsSlammingIntoBoardAnimation(engine::Node* node, const engine::Vec2& target,
-                                                   engine::FiniteTimeAction* callAction);
 };
