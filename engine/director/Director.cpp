@@ -10,6 +10,7 @@
 #include "engine/scene/TextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -82,10 +83,18 @@ void Director::end() { queue(SceneOp::End, nullptr); }
 
 void Director::applyPendingOps()
 {
-    for (int round = 0; round < kMaxSceneChangeRounds && !_pending.empty(); ++round) {
+    // Changes asked for while a transition runs (from the incoming scene's onEnter, say)
+    // follow it: they wait until it has finished.
+    for (int round = 0; round < kMaxSceneChangeRounds && !_pending.empty() && _transition == nullptr; ++round) {
         std::vector<PendingOp> batch;
         batch.swap(_pending);
         for (std::size_t i = 0; i < batch.size(); ++i) {
+            if (_transition != nullptr) {
+                // An earlier change of this batch started a transition: the rest wait for it,
+                // ahead of anything asked for meanwhile.
+                _pending.insert(_pending.begin(), batch.begin() + static_cast<std::ptrdiff_t>(i), batch.end());
+                break;
+            }
             RefPtr<Scene> keep(batch[i].scene);
             if (batch[i].scene != nullptr) {
                 batch[i].scene->release(); // the queue's reference; `keep` holds it for now
@@ -282,6 +291,7 @@ void Director::stepFrame(float dt)
         dt = 0.0f;
     }
     _deltaTime = dt;
+    _scheduler.beginFrame();
 
     MainThreadQueue::getInstance()->drain();                       // 1
     if (_inputPoller) {                                             // 2
@@ -291,12 +301,14 @@ void Director::stepFrame(float dt)
     if (running && !_paused) {
         _actionManager.update(dt);                                  // 3
         _scheduler.update(dt);                                      // 4, 5
-        if (_transition != nullptr) {
-            _transition->advance(dt);
-        }
         if (_runningScene != nullptr) {
             _runningScene->stepPhysics(dt);                         // 6
         }
+    }
+    // A scene change is not game time: pausing the game during one (a popup that pauses
+    // from the incoming scene's onEnter) must not leave it, and the touches it blocks, stuck.
+    if (running && _transition != nullptr) {
+        _transition->advance(dt);
     }
     if (_transition != nullptr && _transition->isFinished()) {     // 7
         finishTransition();

@@ -25,13 +25,14 @@ class View;
 // Scene-stack changes (push, pop, replace, pop to root, end) are queued and carried out at the
 // end of the frame in request order, so two pops in one handler pop twice and a scene is never
 // destroyed under its own code. Pushing runs onExit on the covered scene; popping runs onEnter
-// on it again. Popping the last scene ends the director.
+// on it again. Popping the last scene ends the director. Changes asked for while a transition
+// runs are carried out, in order, once it has finished.
 //
 // Order inside a frame (`stepFrame`): 1 main-thread queue; 2 input; 3 actions; 4 per-frame
 // updates; 5 interval timers; 6 physics of the running scene; 7 queued scene-stack changes;
 // 8 draw; 9 after-draw work (captures); 10 autorelease pool drain. While paused, steps 3 to 6
-// are skipped (touches are still dispatched); while the animation loop is stopped, steps 3 to 6
-// and 8 to 9 are.
+// are skipped (touches are still dispatched, and a running transition still advances); while
+// the animation loop is stopped, steps 3 to 6 and 8 to 9 are.
 class Director {
 public:
     static constexpr float DEFAULT_DESIGN_WIDTH = 480.0f;
@@ -48,7 +49,10 @@ public:
     void popToRootScene();
     void end();
 
-    // During a transition, the transition itself.
+    // During a transition, the transition itself. It is a scene of its own with no physics
+    // world (it steps the worlds of the scenes in it), so game code reaches its own scene's
+    // world through one of its nodes, `node->getScene()->getPhysicsWorld()`, never through
+    // the running scene.
     Scene* getRunningScene() const { return _runningScene; }
     std::size_t getSceneStackSize() const { return _sceneStack.size(); }
     bool isInTransition() const { return _transition != nullptr; }

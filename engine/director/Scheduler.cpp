@@ -14,6 +14,7 @@ struct Scheduler::Timer {
     unsigned int repeat = REPEAT_FOREVER;
     unsigned int timesExecuted = 0;
     double elapsed = 0.0;
+    std::uint64_t frame = 0; // the frame it was scheduled in, which does not count
     bool paused = false;
     bool removed = false;
 };
@@ -72,6 +73,7 @@ void Scheduler::schedule(const Callback& callback, const void* target, float int
     timer->delay = std::max(0.0f, delay);
     timer->useDelay = delay > 0.0f;
     timer->repeat = repeat;
+    timer->frame = _frame;
     timer->paused = paused;
     entry.timers.push_back(timer.get());
     if (_updating) {
@@ -280,8 +282,19 @@ bool Scheduler::isTargetPaused(const void* target) const
     return !entry->timers.empty() && entry->timers.front()->paused;
 }
 
+void Scheduler::beginFrame()
+{
+    ++_frame;
+    _frameUpdated = false;
+}
+
 void Scheduler::update(float dt)
 {
+    if (_frameUpdated) {
+        // Driven without frames: each update is a frame of its own.
+        beginFrame();
+    }
+    _frameUpdated = true;
     _updating = true;
 
     // Per-frame updates. The list does not change while it runs: additions wait in
@@ -299,7 +312,7 @@ void Scheduler::update(float dt)
     const std::size_t timerCount = _timers.size();
     for (std::size_t i = 0; i < timerCount; ++i) {
         Timer* timer = _timers[i].get();
-        if (timer->removed || timer->paused) {
+        if (timer->removed || timer->paused || timer->frame == _frame) {
             continue;
         }
         timer->elapsed += dt;

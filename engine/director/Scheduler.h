@@ -16,7 +16,9 @@ namespace engine {
 // - Per-frame updates run by priority (lower first), then in order of scheduling.
 // - Interval callbacks get the real time elapsed since their last call (accumulated in
 //   double; a 1e-4 s tolerance lets six 1/60 s frames fire a 0.1 s timer); at most one call
-//   per frame; the first call comes one interval (or the given delay) after scheduling.
+//   per frame; the first call comes once one interval (or the given delay) has passed after
+//   the frame it was scheduled in, whether that was from a touch, an action, an update or
+//   between frames: a 0.1 s timer at 60 Hz first fires in the sixth frame after.
 // - Scheduling an existing key on the same target updates its interval and callback.
 // - Unscheduling from inside a callback is safe: the running call completes.
 // - Anything scheduled during a step runs from the next frame on.
@@ -52,6 +54,9 @@ public:
     void resumeTarget(const void* target);
     bool isTargetPaused(const void* target) const;
 
+    // A new frame starts (the director calls it first thing in each frame). Without it,
+    // each update counts as a frame.
+    void beginFrame();
     // Per-frame updates, then interval callbacks.
     void update(float dt);
 
@@ -80,6 +85,8 @@ private:
     std::vector<std::unique_ptr<UpdateEntry>> _pendingUpdates;
     std::unordered_map<const void*, TargetEntry> _targets;
     std::uint64_t _sequence = 0;
+    std::uint64_t _frame = 0;
+    bool _frameUpdated = true;
     bool _updating = false;
     bool _needsPurge = false;
 };

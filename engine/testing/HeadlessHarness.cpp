@@ -4,6 +4,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/director/FrameDrawer.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/MainThreadQueue.h"
@@ -32,6 +33,11 @@ void collect(Node* node, const Match& match, std::vector<Node*>& out, bool first
     }
     for (Node* child : node->getChildren()) {
         collect(child, match, out, firstOnly);
+    }
+    // The scenes of a transition are not its children: the one coming in is searched first.
+    if (auto* transition = dynamic_cast<TransitionScene*>(node)) {
+        collect(transition->getInScene(), match, out, firstOnly);
+        collect(transition->getOutScene(), match, out, firstOnly);
     }
 }
 
@@ -102,6 +108,11 @@ void HeadlessHarness::touchBegan(const Vec2& location, int id)
 void HeadlessHarness::touchMoved(const Vec2& location, int id)
 {
     Director::getInstance()->getTouchInput()->touchMoved(id, location);
+}
+
+void HeadlessHarness::touchesMoved(const std::vector<TouchPoint>& points)
+{
+    Director::getInstance()->getTouchInput()->touchesMoved(points);
 }
 
 void HeadlessHarness::touchEnded(const Vec2& location, int id)

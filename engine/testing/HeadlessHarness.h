@@ -2,6 +2,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/TouchInput.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ public:
 
     void touchBegan(const Vec2& location, int id = 0);
     void touchMoved(const Vec2& location, int id = 0);
+    // Several fingers moving in one input frame, as one event (two fingers of a pinch).
+    void touchesMoved(const std::vector<TouchPoint>& points);
     void touchEnded(const Vec2& location, int id = 0);
     void touchCancelled(const Vec2& location, int id = 0);
     // Began and ended at one place, one frame of `dt` apart, as a real finger is down for
@@ -68,7 +71,8 @@ public:
     // screen shake draws from), so that both repeat.
     void seedRandom(std::uint32_t seed);
 
-    // Depth-first in draw order from `root` (the running scene when null), root included.
+    // Depth-first in draw order from `root` (the running scene when null), root included; a
+    // transition is searched through the scene coming in, then the one going out.
     Node* findByTag(int tag, Node* root = nullptr) const;
     Node* findByName(const std::string& name, Node* root = nullptr) const;
     std::vector<Node*> findAllByTag(int tag, Node* root = nullptr) const;

@@ -13,25 +13,25 @@ std::atomic<unsigned int> countDownEffectId{0};
 
 } // namespace
 
-void SoundManager::playEffect(const std::string& file, float pitch, float gain)
+unsigned int SoundManager::PlayEffect(const std::string& file, float pitch, float gain)
 {
-    engine::EffectsPlayer::getInstance()->play(file, false, pitch, EffectPan, gain);
+    return engine::EffectsPlayer::getInstance()->play(file, false, pitch, EffectPan, gain);
 }
 
 void SoundManager::playOneOf(const std::vector<std::string>& family, float pitch, float gain)
 {
     const int index = engine::randomInt(0, static_cast<int>(family.size()) - 1);
-    playEffect(family[static_cast<std::size_t>(index)], pitch, gain);
+    PlayEffect(family[static_cast<std::size_t>(index)], pitch, gain);
 }
 
-void SoundManager::PlayButtonClickedEffect() { playEffect("button.mp3"); }
-void SoundManager::PlayUnexpectedErrorSoundEffect(float gain) { playEffect("unexpected_error.mp3", 1.0f, gain); }
-void SoundManager::PlayNoWorriesMateSoundEffect(float gain) { playEffect("no_worries_mate.mp3", 1.0f, gain); }
-void SoundManager::PlayExitSoundEffect(float gain) { playEffect("see_ya.mp3", 1.0f, gain); }
-void SoundManager::PlaySwooshEffect(float pitch) { playEffect("swoosh.mp3", pitch, 1.0f); }
-void SoundManager::PlayPowerUpSoundEffect() { playEffect("powerup.mp3"); }
-void SoundManager::PlayCheckPointSoundEffect() { playEffect("check-point.mp3"); }
-void SoundManager::PlayTrafficLightCountDownTimerEffect() { playEffect("traffic_light_beep.mp3"); }
+void SoundManager::PlayButtonClickedEffect() { PlayEffect("button.mp3"); }
+void SoundManager::PlayUnexpectedErrorSoundEffect(float gain) { PlayEffect("unexpected_error.mp3", 1.0f, gain); }
+void SoundManager::PlayNoWorriesMateSoundEffect(float gain) { PlayEffect("no_worries_mate.mp3", 1.0f, gain); }
+void SoundManager::PlayExitSoundEffect(float gain) { PlayEffect("see_ya.mp3", 1.0f, gain); }
+void SoundManager::PlaySwooshEffect(float pitch) { PlayEffect("swoosh.mp3", pitch, 1.0f); }
+void SoundManager::PlayPowerUpSoundEffect() { PlayEffect("powerup.mp3"); }
+void SoundManager::PlayCheckPointSoundEffect() { PlayEffect("check-point.mp3"); }
+void SoundManager::PlayTrafficLightCountDownTimerEffect() { PlayEffect("traffic_light_beep.mp3"); }
 
 void SoundManager::StopTenSecondCountDownEffect()
 {
@@ -58,7 +58,7 @@ void SoundManager::PlaySlangQuote(int index, float gain)
     const std::vector<std::string>& slang = SlangSayings();
     if (index < 0 || index >= static_cast<int>(slang.size()))
         return;
-    playEffect(slang[static_cast<std::size_t>(index)], 1.0f, gain);
+    PlayEffect(slang[static_cast<std::size_t>(index)], 1.0f, gain);
 }
 
 void SoundManager::PreloadSounds(float musicVolume, float effectsVolume)

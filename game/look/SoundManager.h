@@ -18,6 +18,10 @@ public:
     // The effects player's pan runs from -1 (left) to 1 (right); the game's sounds are centred.
     static constexpr float EffectPan = 0.0f;
 
+    // Any effect by its bare name, once, centred; returns the effects player's id (0 when it
+    // could not start).
+    static unsigned int PlayEffect(const std::string& file, float pitch = 1.0f, float gain = 1.0f);
+
     // Fixed effects.
     static void PlayButtonClickedEffect();
     static void PlayUnexpectedErrorSoundEffect(float gain);
@@ -72,6 +76,5 @@ public:
     static constexpr const char* BackgroundMusic = "backgroundmusic.mp3";
 
 private:
-    static void playEffect(const std::string& file, float pitch = 1.0f, float gain = 1.0f);
     static void playOneOf(const std::vector<std::string>& family, float pitch, float gain);
 };

@@ -72,6 +72,21 @@ protected:
     std::vector<std::string> log;
     HeadlessHarness harness;
     Director* director = Director::getInstance();
+    // Touches begun on `node` (on anything, at a fixed priority, when null), each claimed or not.
+    int touches = 0;
+    void countTouches(Node* node, bool claim)
+    {
+        auto* listener = TouchOneByOneListener::create();
+        listener->onTouchBegan = [this, claim](Touch*, Event*) {
+            ++touches;
+            return claim;
+        };
+        if (node != nullptr) {
+            director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        } else {
+            director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+        }
+    }
 };
 
 TEST_F(SceneStackTest, PushExitsTheCoveredSceneAndPopEntersItAgain)
@@ -187,13 +202,7 @@ TEST_F(SceneStackTest, RadialTransitionTakesItsDurationAndBlocksTouches)
     auto* wizard = LoggingScene::create("wizard", &log);
     auto* race = LoggingScene::create("race", &log);
     harness.runScene(wizard);
-    int touches = 0;
-    auto* listener = TouchOneByOneListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
-        ++touches;
-        return true;
-    };
-    director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    countTouches(nullptr, true);
 
     auto* transition = RadialProgressTransition::create(0.8f, race);
     EXPECT_EQ(transition->getDirection(), RadialProgressTransition::Direction::CounterClockwise);
@@ -222,6 +231,89 @@ TEST_F(SceneStackTest, ReplaceWithTransitionCleansUpTheOutgoingScene)
     EXPECT_EQ(log, (std::vector<std::string>{"loading+enter", "home+enter", "loading-exit", "loading~cleanup"}));
 }
 
+TEST_F(SceneStackTest, PausingDuringATransitionLetsItFinishAndTouchesComeBack)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* race = LoggingScene::create("race", &log);
+    harness.runScene(home);
+    race->onEntered = [&] { director->pause(); }; // a popup that pauses the game as the race enters
+    countTouches(race, true);
+
+    director->replaceScene(MoveInFromBottomTransition::create(0.2f, race));
+    harness.stepFrames(20);
+    EXPECT_TRUE(director->isPaused());
+    EXPECT_FALSE(director->isInTransition());
+    EXPECT_EQ(director->getRunningScene(), race);
+    harness.tap(Vec2(10, 10));
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(SceneStackTest, PushAskedForByTheIncomingSceneFollowsTheTransition)
+{
+    auto* loading = LoggingScene::create("loading", &log);
+    auto* home = LoggingScene::create("home", &log);
+    auto* news = LoggingScene::create("news", &log);
+    harness.runScene(loading);
+    home->onEntered = [&] {
+        if (!news->isRunning() && director->getSceneStackSize() < 2) {
+            director->pushScene(news);
+        }
+    };
+    auto* transition = MoveInFromBottomTransition::create(0.2f, home);
+    director->replaceScene(transition);
+    harness.step(0.05f);
+    EXPECT_EQ(director->getRunningScene(), transition) << "the transition still runs";
+    EXPECT_FALSE(news->isRunning());
+
+    harness.stepFrames(4, 0.05f); // 0.2 s after the frame it started in: it ends, the push follows
+    EXPECT_EQ(director->getRunningScene(), news);
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
+    EXPECT_EQ(log, (std::vector<std::string>{"loading+enter", "home+enter", "loading-exit", "loading~cleanup",
+                                             "home-exit", "news+enter"}));
+}
+
+TEST_F(SceneStackTest, ChangesAskedForWithATransitionInOneHandlerWaitForIt)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* lessons = LoggingScene::create("lessons", &log);
+    auto* lesson = LoggingScene::create("lesson", &log);
+    harness.runScene(home);
+    director->pushScene(MoveInFromBottomTransition::create(0.2f, lessons));
+    director->pushScene(lesson);
+    harness.step(0.05f);
+    EXPECT_TRUE(director->isInTransition());
+    EXPECT_FALSE(lesson->isRunning());
+    harness.stepFrames(4, 0.05f);
+    EXPECT_EQ(director->getRunningScene(), lesson);
+    EXPECT_EQ(director->getSceneStackSize(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"home+enter", "lessons+enter", "home-exit", "lessons-exit",
+                                             "lesson+enter"}));
+}
+
+TEST_F(SceneStackTest, HarnessFindsNodesInTheScenesOfATransition)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* race = LoggingScene::create("race", &log);
+    Node* homeButton = Node::create();
+    homeButton->setTag(7);
+    home->addChild(homeButton);
+    Node* car = Node::create();
+    car->setTag(8);
+    car->setName("car");
+    race->addChild(car);
+    Node* raceButton = Node::create();
+    raceButton->setTag(7);
+    race->addChild(raceButton);
+    harness.runScene(home);
+    director->pushScene(RadialProgressTransition::create(0.5f, race));
+    harness.step();
+    ASSERT_TRUE(director->isInTransition());
+    EXPECT_EQ(harness.findByTag(8), car);
+    EXPECT_EQ(harness.findByName("car"), car);
+    EXPECT_EQ(harness.findByTag(7), raceButton) << "the scene coming in first";
+    EXPECT_EQ(harness.findAllByTag(7), (std::vector<Node*>{raceButton, homeButton}));
+}
+
 TEST_F(SceneStackTest, DirectorPauseStopsActionsSchedulesAndPhysicsButNotTouches)
 {
     auto* scene = LoggingScene::create("race", &log);
@@ -232,13 +324,7 @@ TEST_F(SceneStackTest, DirectorPauseStopsActionsSchedulesAndPhysicsButNotTouches
     node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     int ticks = 0;
     node->schedule([&](float) { ++ticks; }, 0.0f, "tick");
-    int touches = 0;
-    auto* listener = TouchOneByOneListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
-        ++touches;
-        return false;
-    };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    countTouches(node, false);
 
     director->pause();
     log.clear();

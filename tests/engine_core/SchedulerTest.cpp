@@ -1,5 +1,9 @@
+#include "engine/actions/Actions.h"
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/TouchOneByOneListener.h"
+#include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessHarness.h"
 #include "tests/engine_core/RunningSceneTest.h"
@@ -7,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +33,78 @@ TEST_F(SchedulerTest, IntervalCallbackGetsTheRealTimeSinceItsLastCall)
     harness.step(0.35f);
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_NEAR(calls[1], 0.35f, 1e-5);
+}
+
+TEST_F(SchedulerTest, FirstCallComesAsLongAfterTheFrameOfSchedulingWhateverItsPhase)
+{
+    Director* director = Director::getInstance();
+    // Each way arranges for `start` to run in one phase of the next frame.
+    struct Phase {
+        const char* name;
+        std::function<void(std::function<void()>)> arrange;
+    };
+    const std::vector<Phase> phases = {
+        {"main-thread queue", [](std::function<void()> start) {
+             MainThreadQueue::getInstance()->post(std::move(start));
+         }},
+        {"touch from the input step", [this](std::function<void()> start) {
+             auto* listener = TouchOneByOneListener::create();
+             listener->onTouchBegan = [start](Touch*, Event*) {
+                 start();
+                 return false;
+             };
+             Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+             auto polled = std::make_shared<bool>(false);
+             Director::getInstance()->setInputPoller([this, polled]() {
+                 if (!*polled) {
+                     *polled = true;
+                     harness.touchBegan(Vec2(1, 1));
+                     harness.touchEnded(Vec2(1, 1));
+                 }
+             });
+         }},
+        {"action", [this](std::function<void()> start) { node->runAction(Call::create(start)); }},
+        {"update", [this](std::function<void()> start) {
+             scene->schedule([this, start](float) {
+                 scene->unschedule("once");
+                 start();
+             }, 0.0f, "once");
+         }},
+        {"scene change", [](std::function<void()> start) {
+             struct Entering : Scene {
+                 std::function<void()> onEntered;
+                 void onEnter() override
+                 {
+                     Scene::onEnter();
+                     onEntered();
+                 }
+             };
+             auto* next = createWithInit<Entering>();
+             next->onEntered = start;
+             Director::getInstance()->pushScene(next);
+         }},
+    };
+    for (const Phase& phase : phases) {
+        SCOPED_TRACE(phase.name);
+        std::uint64_t scheduledIn = 0;
+        std::uint64_t firedIn = 0;
+        Node* clock = Node::create();
+        scene->addChild(clock);
+        phase.arrange([&, clock]() {
+            scheduledIn = director->getFrameCount();
+            clock->getScheduler()->schedule([&](float) { firedIn = director->getFrameCount(); }, clock, 0.1f, false,
+                                            "clock");
+        });
+        harness.stepFrames(12);
+        EXPECT_EQ(firedIn - scheduledIn, 6u) << "frames after the one it was scheduled in";
+        if (director->getRunningScene() != scene) {
+            director->popScene();
+            harness.step();
+        }
+        director->setInputPoller(nullptr);
+        clock->getScheduler()->unscheduleAllForTarget(clock);
+        clock->removeFromParent();
+    }
 }
 
 TEST_F(SchedulerTest, SchedulingAKeyAgainUpdatesItsIntervalWithoutADuplicate)

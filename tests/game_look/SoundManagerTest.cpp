@@ -74,6 +74,7 @@ TEST_F(SoundManagerTest, FixedEffectsPlayOnceCentredWithTheirPitchAndGain)
         {[] { SoundManager::PlaySlangQuote(0, 0.6f); }, "yeah.mp3", 1.0f, 0.6f},
         {[] { SoundManager::PlaySlangQuote(19, 0.6f); }, "howzat.mp3", 1.0f, 0.6f},
         {[] { SoundManager::PlaySlangQuote(10, 1.0f); }, "holy_dooley.mp3", 1.0f, 1.0f},
+        {[] { SoundManager::PlayEffect("blast.mp3"); }, "blast.mp3", 1.0f, 1.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

@@ -37,7 +37,7 @@ protected:
         files->setSearchPaths({"ipad", "fonts/ipad", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
         clearCaches();
         _audio = engine::SoundSystem::getInstance()->useHeadless();
-        _scene = engine::Scene::create();
+        _scene = makeScene();
         _harness->runScene(_scene);
     }
 
@@ -50,6 +50,9 @@ protected:
         engine::FileUtils::getInstance()->reset();
         engine::AssetErrors::getInstance()->clear();
     }
+
+    // The scene the test runs; tests of bodies and contacts run one with a physics world.
+    virtual engine::Scene* makeScene() { return engine::Scene::create(); }
 
     static void clearCaches()
     {
