@@ -15,7 +15,8 @@
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/Sprite.h"
 
-#include <initializer_list>
+#include <utility>
+#include <vector>
 
 using QuindleStudios::Vellum2d::Client::Model::Car;
 using QuindleStudios::Vellum2d::Client::Model::CarInfo;
@@ -30,7 +31,8 @@ const engine::PhysicsMaterial ParkedCarMaterial(0.05f, 0.5f, 0.5f);
 using Codes = CurrentStoreAssetsCodes;
 
 // In the catalogue's order; the first group holding the code decides.
-const std::initializer_list<std::pair<CarFactory::CarKind, std::initializer_list<const char*>>> CarCodeGroups = {
+// Vectors, not nested initializer lists: an inner list's array would end with the initialisation.
+const std::vector<std::pair<CarFactory::CarKind, std::vector<const char*>>> CarCodeGroups = {
     {CarFactory::CarKind::Plain,
         {Codes::FreeCarCode1, Codes::FreeCarCode2, Codes::FreeCarCode3, Codes::FreeCarCode4, Codes::FreeCarCode5,
             Codes::FreeCarCode6, Codes::FreeCarCode7, Codes::FreeCarCode8, Codes::FreeCarCode9, Codes::FreeCarCode10}},
