@@ -20,6 +20,18 @@ void DesktopInput::poll()
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
         handle(event);
+    deliverMoves();
+}
+
+void DesktopInput::moved(int id, const Vec2& location) { _moves.push_back(engine::TouchPoint{id, location}); }
+
+void DesktopInput::deliverMoves()
+{
+    if (_moves.empty())
+        return;
+    std::vector<engine::TouchPoint> moves;
+    moves.swap(_moves);
+    Director::getInstance()->getTouchInput()->touchesMoved(moves);
 }
 
 bool DesktopInput::takeResized()
@@ -73,6 +85,9 @@ void DesktopInput::handle(const SDL_Event& event)
 {
     Director* director = Director::getInstance();
     engine::TouchInput* touches = director->getTouchInput();
+    const bool isMove = event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION;
+    if (!isMove)
+        deliverMoves(); // moves come before whatever follows them
     switch (event.type) {
     case SDL_QUIT:
         _quit = true;
@@ -85,7 +100,7 @@ void DesktopInput::handle(const SDL_Event& event)
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && _mouseDown)
-            touches->touchMoved(0, fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            moved(0, fromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _mouseDown) {
@@ -102,7 +117,7 @@ void DesktopInput::handle(const SDL_Event& event)
     case SDL_FINGERMOTION: {
         const auto found = _fingers.find(event.tfinger.fingerId);
         if (found != _fingers.end())
-            touches->touchMoved(found->second, fromFinger(event.tfinger.x, event.tfinger.y));
+            moved(found->second, fromFinger(event.tfinger.x, event.tfinger.y));
         break;
     }
     case SDL_FINGERUP: {

@@ -5,6 +5,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 
+#include <algorithm>
 #include <new>
 #include <vector>
 
@@ -33,18 +34,37 @@ void TouchInput::touchBegan(int id, const Vec2& location)
     _dispatcher->dispatchEvent(&event);
 }
 
-void TouchInput::touchMoved(int id, const Vec2& location)
+void TouchInput::touchMoved(int id, const Vec2& location) { touchesMoved({TouchPoint{id, location}}); }
+
+void TouchInput::touchesMoved(const std::vector<TouchPoint>& points)
 {
     if (_ignoring) {
         return;
     }
-    auto it = _touches.find(id);
-    if (it == _touches.end()) {
+    // Each finger once, at its last place, in the order the fingers first appear.
+    std::vector<Touch*> moved;
+    std::vector<Vec2> places;
+    for (const TouchPoint& point : points) {
+        auto it = _touches.find(point.id);
+        if (it == _touches.end()) {
+            continue;
+        }
+        auto found = std::find(moved.begin(), moved.end(), it->second);
+        if (found == moved.end()) {
+            moved.push_back(it->second);
+            places.push_back(point.location);
+        } else {
+            places[static_cast<std::size_t>(found - moved.begin())] = point.location;
+        }
+    }
+    if (moved.empty()) {
         return;
     }
-    RefPtr<Touch> keep(it->second);
-    keep->moveTo(location);
-    TouchEvent event(TouchEvent::Code::Moved, {keep.get()});
+    std::vector<RefPtr<Touch>> keep(moved.begin(), moved.end());
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        moved[i]->moveTo(places[i]);
+    }
+    TouchEvent event(TouchEvent::Code::Moved, moved);
     _dispatcher->dispatchEvent(&event);
 }
 

@@ -3,11 +3,18 @@
 #include "engine/base/Vec2.h"
 
 #include <map>
+#include <vector>
 
 namespace engine {
 
 class EventDispatcher;
 class Touch;
+
+// One finger's report: its id and where it is, in design points.
+struct TouchPoint {
+    int id = 0;
+    Vec2 location;
+};
 
 // Turns finger reports (id and design location) into touch events: keeps one touch per id
 // with its start and previous locations. A report for an id that is not down is ignored; a
@@ -21,6 +28,9 @@ public:
 
     void touchBegan(int id, const Vec2& location);
     void touchMoved(int id, const Vec2& location);
+    // The fingers that moved in one input frame, delivered together in one event (a pinch
+    // sees both fingers' new places at once); a finger reported twice counts at its last place.
+    void touchesMoved(const std::vector<TouchPoint>& points);
     void touchEnded(int id, const Vec2& location);
     void touchCancelled(int id, const Vec2& location);
     // Cancels every touch still down (the window lost focus, a transition started).

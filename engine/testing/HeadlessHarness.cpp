@@ -110,6 +110,11 @@ void HeadlessHarness::touchMoved(const Vec2& location, int id)
     Director::getInstance()->getTouchInput()->touchMoved(id, location);
 }
 
+void HeadlessHarness::touchesMoved(const std::vector<TouchPoint>& points)
+{
+    Director::getInstance()->getTouchInput()->touchesMoved(points);
+}
+
 void HeadlessHarness::touchEnded(const Vec2& location, int id)
 {
     Director::getInstance()->getTouchInput()->touchEnded(id, location);

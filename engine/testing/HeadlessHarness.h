@@ -2,6 +2,7 @@
 
 #include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
+#include "engine/director/TouchInput.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,6 +54,8 @@ public:
 
     void touchBegan(const Vec2& location, int id = 0);
     void touchMoved(const Vec2& location, int id = 0);
+    // Several fingers moving in one input frame, as one event (two fingers of a pinch).
+    void touchesMoved(const std::vector<TouchPoint>& points);
     void touchEnded(const Vec2& location, int id = 0);
     void touchCancelled(const Vec2& location, int id = 0);
     // Began and ended at one place, one frame of `dt` apart, as a real finger is down for

@@ -245,6 +245,32 @@ TEST_F(EventsTest, AllAtOnceListenerGetsTheTouchesNoOneSwallowed)
     EXPECT_TRUE(ids.empty()) << "the popup swallowed it";
 }
 
+TEST_F(EventsTest, FingersMovedTogetherComeInOneEvent)
+{
+    Node* layer = named("panzoom", scene, 0);
+    Node* button = named("button", scene, 1);
+    std::vector<std::vector<Vec2>> previous; // per event, each finger's previous place
+    auto* all = TouchAllAtOnceListener::create();
+    all->onTouchesMoved = [&](const std::vector<Touch*>& touches, Event*) {
+        previous.emplace_back();
+        for (Touch* t : touches) {
+            previous.back().push_back(t->getPreviousLocation());
+        }
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(all, layer);
+    listen(button, true, false); // claims each finger, one by one, and lets it pass
+
+    harness.touchBegan(Vec2(100, 100), 0);
+    harness.touchBegan(Vec2(200, 100), 1);
+    log.clear();
+    harness.touchesMoved({{0, Vec2(90, 100)}, {1, Vec2(210, 100)}});
+    EXPECT_EQ(previous, (std::vector<std::vector<Vec2>>{{Vec2(100, 100), Vec2(200, 100)}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"button:moved", "button:moved"}));
+
+    harness.touchesMoved({{1, Vec2(220, 100)}, {7, Vec2(0, 0)}}); // no finger 7: left out
+    EXPECT_EQ(previous.back(), (std::vector<Vec2>{Vec2(210, 100)}));
+}
+
 TEST_F(EventsTest, TouchLocationsAreKeptPerFinger)
 {
     Node* node = named("n", scene);

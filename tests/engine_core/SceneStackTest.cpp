@@ -72,6 +72,21 @@ protected:
     std::vector<std::string> log;
     HeadlessHarness harness;
     Director* director = Director::getInstance();
+    // Touches begun on `node` (on anything, at a fixed priority, when null), each claimed or not.
+    int touches = 0;
+    void countTouches(Node* node, bool claim)
+    {
+        auto* listener = TouchOneByOneListener::create();
+        listener->onTouchBegan = [this, claim](Touch*, Event*) {
+            ++touches;
+            return claim;
+        };
+        if (node != nullptr) {
+            director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+        } else {
+            director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+        }
+    }
 };
 
 TEST_F(SceneStackTest, PushExitsTheCoveredSceneAndPopEntersItAgain)
@@ -187,13 +202,7 @@ TEST_F(SceneStackTest, RadialTransitionTakesItsDurationAndBlocksTouches)
     auto* wizard = LoggingScene::create("wizard", &log);
     auto* race = LoggingScene::create("race", &log);
     harness.runScene(wizard);
-    int touches = 0;
-    auto* listener = TouchOneByOneListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
-        ++touches;
-        return true;
-    };
-    director->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+    countTouches(nullptr, true);
 
     auto* transition = RadialProgressTransition::create(0.8f, race);
     EXPECT_EQ(transition->getDirection(), RadialProgressTransition::Direction::CounterClockwise);
@@ -228,13 +237,7 @@ TEST_F(SceneStackTest, PausingDuringATransitionLetsItFinishAndTouchesComeBack)
     auto* race = LoggingScene::create("race", &log);
     harness.runScene(home);
     race->onEntered = [&] { director->pause(); }; // a popup that pauses the game as the race enters
-    int touches = 0;
-    auto* listener = TouchOneByOneListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
-        ++touches;
-        return true;
-    };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, race);
+    countTouches(race, true);
 
     director->replaceScene(MoveInFromBottomTransition::create(0.2f, race));
     harness.stepFrames(20);
@@ -303,13 +306,7 @@ TEST_F(SceneStackTest, DirectorPauseStopsActionsSchedulesAndPhysicsButNotTouches
     node->runAction(MoveBy::create(1.0f, Vec2(60, 0)));
     int ticks = 0;
     node->schedule([&](float) { ++ticks; }, 0.0f, "tick");
-    int touches = 0;
-    auto* listener = TouchOneByOneListener::create();
-    listener->onTouchBegan = [&](Touch*, Event*) {
-        ++touches;
-        return false;
-    };
-    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, node);
+    countTouches(node, false);
 
     director->pause();
     log.clear();

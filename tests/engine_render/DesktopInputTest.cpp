@@ -85,6 +85,12 @@ protected:
             for (Touch* touch : touches)
                 _began.emplace_back(touch->getId(), touch->getLocation());
         };
+        listener->onTouchesMoved = [this](const std::vector<Touch*>& touches, Event*) {
+            std::vector<std::pair<int, Vec2>> event;
+            for (Touch* touch : touches)
+                event.emplace_back(touch->getId(), touch->getDelta());
+            _moves.push_back(event);
+        };
         listener->onTouchesEnded = [this](const std::vector<Touch*>& touches, Event*) {
             for (Touch* touch : touches)
                 _ended.emplace_back(touch->getId(), touch->getLocation());
@@ -108,6 +114,7 @@ protected:
     Scene* _scene = nullptr;
     std::vector<std::pair<int, Vec2>> _began;
     std::vector<std::pair<int, Vec2>> _ended;
+    std::vector<std::vector<std::pair<int, Vec2>>> _moves; // per event: id and delta
     int _cancelled = 0;
 };
 
@@ -142,6 +149,30 @@ TEST_F(DesktopInputTest, FirstFingerIsZeroAndASecondFingerOne)
     synthetic.button.which = SDL_TOUCH_MOUSEID;
     input.handle(synthetic);
     EXPECT_EQ(_began.size(), 3u);
+}
+
+TEST_F(DesktopInputTest, FingersThatMovedInOneFrameComeInOneEvent)
+{
+    DesktopInput input(_window);
+    input.handle(finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));
+    input.handle(finger(SDL_FINGERDOWN, 78, 0.25f, 0.5f));
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    // One frame's queue: the first finger reports twice, the second once.
+    for (SDL_Event event : {finger(SDL_FINGERMOTION, 77, 0.55f, 0.5f), finger(SDL_FINGERMOTION, 78, 0.2f, 0.5f),
+                            finger(SDL_FINGERMOTION, 77, 0.625f, 0.5f)})
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    input.poll();
+    ASSERT_EQ(_moves.size(), 1u);
+    ASSERT_EQ(_moves[0].size(), 2u);
+    EXPECT_EQ(_moves[0][0], std::make_pair(0, Vec2(60, 0))) << "from where it was before the frame";
+    EXPECT_EQ(_moves[0][1], std::make_pair(1, Vec2(-24, 0)));
+
+    // A move followed by a lift in one frame: the move first, then the end.
+    input.handle(finger(SDL_FINGERMOTION, 78, 0.1f, 0.5f));
+    input.handle(finger(SDL_FINGERUP, 78, 0.1f, 0.5f));
+    ASSERT_EQ(_moves.size(), 2u);
+    EXPECT_EQ(_moves[1], (std::vector<std::pair<int, Vec2>>{{1, Vec2(-48, 0)}}));
+    ASSERT_EQ(_ended.size(), 1u);
 }
 
 TEST_F(DesktopInputTest, FocusLossCancelsTouchesAndRunsTheBackgroundHook)
