@@ -272,6 +272,24 @@ TEST_F(SceneStackTest, PushAskedForByTheIncomingSceneFollowsTheTransition)
                                              "home-exit", "news+enter"}));
 }
 
+TEST_F(SceneStackTest, ChangesAskedForWithATransitionInOneHandlerWaitForIt)
+{
+    auto* home = LoggingScene::create("home", &log);
+    auto* lessons = LoggingScene::create("lessons", &log);
+    auto* lesson = LoggingScene::create("lesson", &log);
+    harness.runScene(home);
+    director->pushScene(MoveInFromBottomTransition::create(0.2f, lessons));
+    director->pushScene(lesson);
+    harness.step(0.05f);
+    EXPECT_TRUE(director->isInTransition());
+    EXPECT_FALSE(lesson->isRunning());
+    harness.stepFrames(4, 0.05f);
+    EXPECT_EQ(director->getRunningScene(), lesson);
+    EXPECT_EQ(director->getSceneStackSize(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"home+enter", "lessons+enter", "home-exit", "lessons-exit",
+                                             "lesson+enter"}));
+}
+
 TEST_F(SceneStackTest, HarnessFindsNodesInTheScenesOfATransition)
 {
     auto* home = LoggingScene::create("home", &log);
