@@ -2,6 +2,7 @@
 
 #include "game/look/SoundManager.h"
 #include "game/look/VisibleRect.h"
+#include "game/objects/FShake.h"
 
 #include "data/Utilities/StringHelper.h"
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <vector>
 
 using namespace engine;
 using QuindleStudios::Vellum2d::Client::Model::GameType;
@@ -262,6 +264,28 @@ void VisualizationManager::RunScaleUpAndScaleDownAnimationForEver(Node* node, fl
 void VisualizationManager::RunZoomInAndOutAnimation(Node* node, float duration, float factor)
 {
     RunScaleUpAndScaleDownAnimationForEver(node, factor, duration);
+}
+
+void VisualizationManager::RunShakeAnimation(Node* node, float duration, float strength)
+{
+    if (node == nullptr)
+        return;
+    node->runAction(FShake::actionWithDuration(duration, strength));
+}
+
+void VisualizationManager::RunStarsSlammingIntoBoardAnimation(Node* node, const Vec2& target,
+                                                              FiniteTimeAction* callAction)
+{
+    if (node == nullptr)
+        return;
+    std::vector<FiniteTimeAction*> steps{
+        EaseBackIn(Spawn::create(MoveTo::create(0.5f, target), ScaleBy::create(0.5f, 0.5f))),
+        Call::create([] { SoundManager::PlayEffect("blast.mp3"); }),
+    };
+    if (callAction != nullptr)
+        steps.push_back(callAction);
+    steps.push_back(FShake::actionWithDuration(0.2f, 1.5f));
+    node->runAction(Sequence::create(steps));
 }
 
 void VisualizationManager::RunShowInformationToUserQuicklyAnimation(Node* node, bool restart)

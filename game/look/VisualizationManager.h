@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class CheckBox;
+class FiniteTimeAction;
 class ImageView;
 class Label;
 class Node;
@@ -88,6 +89,12 @@ public:
     static void RunScaleUpAndScaleDownAnimationForEver(engine::Node* node, float factor, float duration);
     // Note the argument order: duration first.
     static void RunZoomInAndOutAnimation(engine::Node* node, float duration, float factor);
+    // The screen-shake action with the same strength on both axes.
+    static void RunShakeAnimation(engine::Node* node, float duration, float strength);
+    // Flies the star onto its slot (0.5 s, halving its scale, easing back in), plays
+    // "blast.mp3", runs `callAction` (may be null), then shakes it for 0.2 s.
+    static void RunStarsSlammingIntoBoardAnimation(engine::Node* node, const engine::Vec2& target,
+                                                   engine::FiniteTimeAction* callAction);
     // Swells and fades in, waits, then shrinks back and fades out.
     static void RunShowInformationToUserQuicklyAnimation(engine::Node* node, bool restart);
 };

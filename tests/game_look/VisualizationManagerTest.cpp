@@ -5,6 +5,7 @@
 #include "game/look/ButtonPress.h"
 #include "game/look/VisualizationManager.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -293,4 +294,42 @@ TEST_F(VisualizationManagerTest, StandardWidgetsRender)
     box->setPosition(60, 40);
     scene()->addChild(box);
     EXPECT_GT(saveScreen("look_widgets"), 5000);
+}
+
+TEST_F(VisualizationManagerTest, ShakeEndsWhereTheNodeStarted)
+{
+    Node* node = Node::create();
+    node->setPosition(100, 100);
+    scene()->addChild(node);
+    harness().seedRandom(3);
+    VisualizationManager::RunShakeAnimation(node, 0.3f, 4.0f);
+    harness().stepFrames(3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    harness().stepSeconds(0.4f);
+    EXPECT_EQ(node->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(VisualizationManagerTest, StarSlamsOntoItsSlotWithABlastThenTheCallerStepThenAShake)
+{
+    Node* star = Node::create();
+    star->setPosition(240, 400);
+    scene()->addChild(star);
+    int stepsRun = 0;
+    std::vector<std::string> soundsAtStep;
+    VisualizationManager::RunStarsSlammingIntoBoardAnimation(star, Vec2(200, 150), Call::create([&] {
+        ++stepsRun;
+        soundsAtStep = playedEffectFiles();
+        EXPECT_EQ(star->getPosition(), Vec2(200, 150));
+        EXPECT_NEAR(star->getScale(), 0.5f, 1e-4);
+    }));
+    harness().stepSeconds(0.45f);
+    EXPECT_EQ(stepsRun, 0);
+    EXPECT_TRUE(playedEffects().empty());
+    harness().stepSeconds(0.1f);
+    EXPECT_EQ(stepsRun, 1);
+    EXPECT_EQ(soundsAtStep, std::vector<std::string>{"blast.mp3"});
+    harness().stepSeconds(0.3f);
+    EXPECT_EQ(star->getPosition(), Vec2(200, 150)) << "back in its slot after the shake";
+    EXPECT_EQ(star->getNumberOfRunningActions(), 0u);
 }
