@@ -140,6 +140,8 @@ TEST_F(HealthTest, EachLifeTakenHidesTheRightmostCanAndTheCountMayGoBelowZero)
     health->reset();
     EXPECT_EQ(health->getNumberOfLivesLeft(), 5);
     EXPECT_EQ(cansShown(health), std::vector<bool>(5, true));
+    harness().stepSeconds(10.0f);
+    EXPECT_EQ(health->getChildrenCount(), 5u) << "each puff removes itself when done";
 }
 
 TEST_F(HealthTest, LeavingTheSceneKeepsTheLives)
