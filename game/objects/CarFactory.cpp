@@ -15,7 +15,6 @@
 #include "engine/scene/AssetErrors.h"
 #include "engine/scene/Sprite.h"
 
-#include <utility>
 #include <vector>
 
 using QuindleStudios::Vellum2d::Client::Model::Car;
@@ -30,9 +29,13 @@ const engine::PhysicsMaterial ParkedCarMaterial(0.05f, 0.5f, 0.5f);
 
 using Codes = CurrentStoreAssetsCodes;
 
+struct CarCodeGroup {
+    CarFactory::CarKind kind;
+    std::vector<const char*> codes;
+};
+
 // In the catalogue's order; the first group holding the code decides.
-// Vectors, not nested initializer lists: an inner list's array would end with the initialisation.
-const std::vector<std::pair<CarFactory::CarKind, std::vector<const char*>>> CarCodeGroups = {
+const std::vector<CarCodeGroup> CarCodeGroups = {
     {CarFactory::CarKind::Plain,
         {Codes::FreeCarCode1, Codes::FreeCarCode2, Codes::FreeCarCode3, Codes::FreeCarCode4, Codes::FreeCarCode5,
             Codes::FreeCarCode6, Codes::FreeCarCode7, Codes::FreeCarCode8, Codes::FreeCarCode9, Codes::FreeCarCode10}},
@@ -85,9 +88,9 @@ CarFactory* CarFactory::getInstance()
 
 CarFactory::CarKind CarFactory::kindOfCode(const std::string& code)
 {
-    for (const auto& group : CarCodeGroups) {
-        for (const char* known : group.second) {
-            if (StringHelper::AreEqualIngnoringCase(code, known)) return group.first;
+    for (const CarCodeGroup& group : CarCodeGroups) {
+        for (const char* known : group.codes) {
+            if (StringHelper::AreEqualIngnoringCase(code, known)) return group.kind;
         }
     }
     return CarKind::None;
