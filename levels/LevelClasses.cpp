@@ -1,6 +1,10 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/arenas/RaceTrack1LevelLayer.h"
+#include "levels/arenas/RaceTrack2LevelLayer.h"
+#include "levels/arenas/RaceTrack3LevelLayer.h"
+#include "levels/arenas/ServiceStationLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
 
@@ -10,4 +14,8 @@ void registerLevelClasses()
 {
     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack3LevelLayer>();
+    LevelLayerFactory::registerLevelClass<ServiceStationLevelLayer>();
 }
