@@ -497,13 +497,13 @@ void FacebookPopupLayer::onLogin(bool isLoggedIn, const std::string& message)
 void FacebookPopupLayer::onSharedSuccess(const std::string& message)
 {
     deliver([message](FacebookPopupLayer& popup) {
-        popup.shared(SoundManager::YouLittleRipperSoundEffect().c_str(), true, message);
+        popup.shared(true, message);
     });
 }
 
 void FacebookPopupLayer::onSharedFailed(const std::string& message)
 {
-    deliver([message](FacebookPopupLayer& popup) { popup.shared(nullptr, false, message); });
+    deliver([message](FacebookPopupLayer& popup) { popup.shared(false, message); });
 }
 
 void FacebookPopupLayer::onSharedCancel()
@@ -561,11 +561,11 @@ void FacebookPopupLayer::loggedIn(bool ok, const std::string& message)
     }
 }
 
-void FacebookPopupLayer::shared(const char* sound, bool success, const std::string& message)
+void FacebookPopupLayer::shared(bool success, const std::string& message)
 {
     removeBusyPopup();
     if (success) {
-        PopupFrame::playEffect(sound);
+        PopupFrame::playEffect(SoundManager::YouLittleRipperSoundEffect());
         showResult("Share success", "Well done mate, that was easy");
     } else {
         SoundManager::PlayUnexpectedErrorSoundEffect(1.0f);

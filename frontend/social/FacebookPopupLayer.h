@@ -109,7 +109,7 @@ private:
 
     // What each result does, on the main thread.
     void loggedIn(bool ok, const std::string& message);
-    void shared(const char* sound, bool success, const std::string& message);
+    void shared(bool success, const std::string& message);
     void answeredGraph(const std::string& tag, const std::string& json);
     void answeredPermission(bool granted, const std::string& message);
     void invited(bool ok);

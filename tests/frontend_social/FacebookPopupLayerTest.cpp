@@ -215,6 +215,37 @@ TEST_F(FacebookPopupTest, WithoutThePermissionThePlayerIsAskedFirst)
     EXPECT_TRUE(popup->isReady());
 }
 
+TEST_F(FacebookPopupTest, APermissionTheNetworkRefusesIsReportedAsAFailedShare)
+{
+    social->setLoggedIn(true);
+    auto popup = open(folder.file("GameResult.png"));
+    press(popup->getShareButton());
+    auto* question = findFirst<FacebookPermissionsPopupLayer>(popup.get());
+    ASSERT_NE(question, nullptr);
+    harness().stepSeconds(0.5f);
+    social->queueAnswer(SocialRequestKind::PublishPermissions, SocialAnswer::failure("refused"));
+    press(findButton(question, "Yes"));
+    ASSERT_EQ(results(popup.get()).size(), 1u);
+    EXPECT_TRUE(showsText(results(popup.get())[0], "Share failed"));
+    EXPECT_TRUE(showsText(results(popup.get())[0], "Error logging into facebook refused"));
+    EXPECT_TRUE(popup->isReady());
+    EXPECT_TRUE(social->requests(SocialRequestKind::Share).empty());
+}
+
+TEST_F(FacebookPopupTest, TheDesktopStandInAnswersOnALaterFrame)
+{
+    SocialPlugin::install(nullptr);
+    auto popup = open();
+    press(popup->getLoginButton());
+    harness().stepFrames(2);
+    ASSERT_FALSE(results(popup.get()).empty());
+    EXPECT_TRUE(showsText(results(popup.get())[0], "Logged into facebook"));
+    EXPECT_TRUE(popup->getLogoutButton()->isVisible());
+    harness().stepFrames(2);
+    EXPECT_EQ(popup->getDownloadedPicture(), nullptr) << "its profile answer has no picture";
+    press(popup->getLogoutButton());
+}
+
 TEST_F(FacebookPopupTest, ADeclinedPermissionQuestionFreesTheButtons)
 {
     social->setLoggedIn(true);
