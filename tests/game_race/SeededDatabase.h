@@ -19,15 +19,14 @@
 // program; every test gets its own copy of that file.
 class SeededDatabase {
 public:
+    // Makes the temporary folder the writable folder; the search paths are left alone.
     SeededDatabase()
+        : previousWritableFolder(engine::FileUtils::getInstance()->writableFolder())
     {
-        auto* files = engine::FileUtils::getInstance();
-        files->setAssetRoot(VELLUM_ASSET_DIR);
-        files->setSearchPaths({"Scripts"});
-        files->setWritableFolder(folder.path());
+        engine::FileUtils::getInstance()->setWritableFolder(folder.path());
         std::filesystem::copy_file(seededTemplate(), path());
     }
-    ~SeededDatabase() { engine::FileUtils::getInstance()->reset(); }
+    ~SeededDatabase() { engine::FileUtils::getInstance()->setWritableFolder(previousWritableFolder); }
     SeededDatabase(const SeededDatabase&) = delete;
     SeededDatabase& operator=(const SeededDatabase&) = delete;
 
@@ -82,5 +81,6 @@ private:
         return file;
     }
 
+    std::string previousWritableFolder;
     TempFolder folder;
 };

@@ -84,8 +84,9 @@ protected:
     }
 
     // Draws the running scene at the desktop's 960 x 640 over a grey background, writes it to
-    // screens/<name>.png and returns how many pixels differ from the background.
-    int saveScreen(const std::string& name)
+    // screens/<name>.png and returns how many pixels differ from the background. `root`, when
+    // given, is drawn instead (a scene pushed over the test's own).
+    int saveScreen(const std::string& name, engine::Node* root = nullptr)
     {
         std::string error;
         auto renderer = engine::SdlRenderer::createOffscreen(960, 640, &error);
@@ -96,7 +97,7 @@ protected:
         renderer->setDesignResolution(480, 320);
         const engine::RenderColor background{90, 110, 90, 255};
         renderer->beginFrame(background);
-        _scene->visit(renderer.get(), engine::AffineTransform::identity(), 0);
+        (root != nullptr ? root : _scene)->visit(renderer.get(), engine::AffineTransform::identity(), 0);
         engine::PixelBuffer image;
         renderer->readPixels(image.rgba, image.width, image.height);
         renderer->endFrame();
