@@ -1,5 +1,8 @@
 // One frame of a busy screen, about 300 sprites and 30 labels at 960 x 640 pixels (the
-// desktop window), drawn through SDL's software renderer and through the headless backend.
+// desktop window), drawn through SDL's software renderer and through the headless backend;
+// and one frame of a race as the game draws it (background, tyre marks, cars and people,
+// HUD text, a tinting colour layer), through the software renderer's copy and fill calls and,
+// for comparison, as triangles only.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -10,7 +13,9 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderState.h"
 #include "engine/scene/Image.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -19,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -27,47 +33,56 @@ using namespace engine;
 
 namespace {
 
+// The cached texture under the key, or a new one of the size whose pixels `paint` sets.
+Texture* cachedTexture(const std::string& key, int width, int height,
+                       const std::function<void(int x, int y, std::uint8_t* rgba)>& paint)
+{
+    if (Texture* cached = TextureCache::getInstance()->getTextureForKey(key))
+        return cached;
+    PixelBuffer pixels;
+    pixels.allocate(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            paint(x, y, pixels.rgba.data() + (static_cast<std::size_t>(y) * width + x) * 4);
+    Image image;
+    image.initWithPixels(std::move(pixels));
+    return TextureCache::getInstance()->addImage(&image, key);
+}
+
 // A 4 x 4 sheet of 80 x 80 pixel frames (40 x 40 points at content scale 2).
 Texture* sheetTexture()
 {
-    if (Texture* cached = TextureCache::getInstance()->getTextureForKey("bench-sheet"))
-        return cached;
-    PixelBuffer pixels;
-    pixels.allocate(320, 320);
-    for (int y = 0; y < 320; ++y) {
-        for (int x = 0; x < 320; ++x) {
-            std::uint8_t* p = pixels.rgba.data() + (y * 320 + x) * 4;
-            const int cell = (y / 80) * 4 + x / 80;
-            const int dx = x % 80 - 40, dy = y % 80 - 40;
-            const bool inside = dx * dx + dy * dy < 38 * 38;
-            p[0] = static_cast<std::uint8_t>(cell * 15);
-            p[1] = static_cast<std::uint8_t>(255 - cell * 15);
-            p[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
-            p[3] = inside ? 255 : 0;
-        }
-    }
-    Image image;
-    image.initWithPixels(std::move(pixels));
-    return TextureCache::getInstance()->addImage(&image, "bench-sheet");
+    return cachedTexture("bench-sheet", 320, 320, [](int x, int y, std::uint8_t* p) {
+        const int cell = (y / 80) * 4 + x / 80;
+        const int dx = x % 80 - 40, dy = y % 80 - 40;
+        p[0] = static_cast<std::uint8_t>(cell * 15);
+        p[1] = static_cast<std::uint8_t>(255 - cell * 15);
+        p[2] = static_cast<std::uint8_t>((x ^ y) & 0xFF);
+        p[3] = dx * dx + dy * dy < 38 * 38 ? 255 : 0;
+    });
 }
 
 Texture* flatNormals()
 {
-    if (Texture* cached = TextureCache::getInstance()->getTextureForKey("bench-normals"))
-        return cached;
-    PixelBuffer pixels;
-    pixels.allocate(320, 320);
-    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
-        pixels.rgba[i] = 128;
-        pixels.rgba[i + 1] = 128;
-        pixels.rgba[i + 2] = 255;
-        pixels.rgba[i + 3] = 255;
-    }
-    Image image;
-    image.initWithPixels(std::move(pixels));
-    Texture* texture = TextureCache::getInstance()->addImage(&image, "bench-normals");
+    Texture* texture = cachedTexture("bench-normals", 320, 320, [](int, int, std::uint8_t* p) {
+        p[0] = 128;
+        p[1] = 128;
+        p[2] = 255;
+        p[3] = 255;
+    });
     texture->setKeepPixels(true);
     return texture;
+}
+
+// A full-screen picture of 960 x 640 pixels, opaque, with some structure to blit.
+Texture* backgroundTexture()
+{
+    return cachedTexture("bench-background", 960, 640, [](int x, int y, std::uint8_t* p) {
+        p[0] = static_cast<std::uint8_t>(60 + (x / 32 % 2) * 20);
+        p[1] = static_cast<std::uint8_t>(70 + (y / 32 % 2) * 20);
+        p[2] = static_cast<std::uint8_t>((x + y) & 0x3F);
+        p[3] = 255;
+    });
 }
 
 Scene* busyScene(int litSprites)
@@ -128,6 +143,73 @@ void drawFrames(benchmark::State& state, Renderer& renderer, int litSprites)
     TextureCache::getInstance()->removeAllTextures();
 }
 
+// Background, a full-screen render texture holding a few tyre marks, 100 small turned sprites,
+// six HUD labels and a night tint, in the order the race scene stacks them.
+Scene* raceScene()
+{
+    Director::getInstance()->setContentScaleFactor(2.0f);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(backgroundTexture());
+    background->setPosition(240.0f, 160.0f);
+    scene->addChild(background, 0);
+
+    RenderTexture* marks = RenderTexture::create(480.0f, 320.0f);
+    marks->setPosition(240.0f, 160.0f);
+    marks->begin();
+    for (int i = 0; i < 12; ++i) {
+        Sprite* mark = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(sheetTexture(), Rect(0, 0, 40, 40)));
+        mark->setColor(Color3B(20, 20, 20));
+        mark->setPosition(40.0f + i * 35.0f, 100.0f + (i % 3) * 40.0f);
+        mark->visit();
+    }
+    marks->end();
+    scene->addChild(marks, 1);
+
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(0.0f, 480.0f), y(0.0f, 320.0f), turn(0.0f, 360.0f);
+    for (int i = 0; i < 100; ++i) {
+        const float fx = static_cast<float>((i % 16) % 4) * 40.0f;
+        const float fy = static_cast<float>((i % 16) / 4) * 40.0f;
+        Sprite* sprite = Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(sheetTexture(), Rect(fx, fy, 40, 40)));
+        sprite->setScale(0.6f);
+        sprite->setPosition(x(random), y(random));
+        sprite->setRotation(turn(random));
+        scene->addChild(sprite, 2);
+    }
+    const char* hud[] = {"00:42.17", "Score 12400", "Lap 2/3", "x3", "Best 01:12.55", "Coins 350"};
+    for (int i = 0; i < 6; ++i) {
+        Label* label = Label::createWithTTF(hud[i], "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 30);
+        if (label == nullptr)
+            continue;
+        label->setTextColor(Color4B(78, 32, 15, 255));
+        label->setPosition(80.0f + (i % 3) * 160.0f, i < 3 ? 300.0f : 20.0f);
+        scene->addChild(label, 3);
+    }
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 40, 90)), 4);
+    return scene;
+}
+
+void BM_SoftwareRendererRaceFrame(benchmark::State& state)
+{
+    auto renderer = SdlRenderer::createOffscreen(960, 640);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    renderer->setPlainQuadCopies(state.range(0) != 0);
+    renderer->setDesignResolution(480, 320);
+    FrameDrawer* drawer = FrameDrawer::getInstance();
+    drawer->install(renderer.get());
+    RefPtr<Scene> scene = raceScene();
+    drawer->drawFrame(scene.get()); // labels rasterised, textures uploaded
+    for (auto _ : state)
+        drawer->drawFrame(scene.get());
+    scene.reset();
+    AutoreleasePool::getInstance()->drain();
+    drawer->uninstall();
+    TextureCache::getInstance()->removeAllTextures();
+}
+
 void BM_SoftwareRendererFrame(benchmark::State& state)
 {
     auto renderer = SdlRenderer::createOffscreen(960, 640);
@@ -148,4 +230,6 @@ void BM_HeadlessFrame(benchmark::State& state)
 
 // Argument: how many of the 300 sprites are lit by the point light.
 BENCHMARK(BM_SoftwareRendererFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+// Argument: 1 draws plain quads through SDL's copy and fill calls, 0 as triangles only.
+BENCHMARK(BM_SoftwareRendererRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,13 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/carparks/CarPark1LevelLayer.h"
+#include "levels/carparks/CarPark2LevelLayer.h"
 
 // One line per level class, in any order (the factory keeps its own trial order):
 //     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
 void registerLevelClasses()
 {
+    LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark2LevelLayer>();
 }

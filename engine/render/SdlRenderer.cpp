@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/PlainQuad.h"
+
 #include <SDL.h>
 
 #include <cstddef>
@@ -192,19 +194,77 @@ void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const Rend
     } else {
         SDL_SetRenderDrawBlendMode(_renderer, sdlBlend(blend));
     }
-    if (_software) {
-        _scratchVertices.resize(static_cast<std::size_t>(indexCount));
-        _scratchIndices.resize(static_cast<std::size_t>(indexCount));
-        for (int i = 0; i < indexCount; ++i) {
-            _scratchVertices[static_cast<std::size_t>(i)] = vertices[indices[i]];
-            _scratchIndices[static_cast<std::size_t>(i)] = i;
-        }
-        vertices = _scratchVertices.data();
-        vertexCount = indexCount;
-        indices = _scratchIndices.data();
+    if (!_software) {
+        SDL_RenderGeometry(_renderer, sdl, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                           indexCount);
+        return;
     }
-    SDL_RenderGeometry(_renderer, sdl, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
-                       indices, indexCount);
+    // Plain quads go out as copies and fills, in their place among the triangles. Every
+    // triangle left gets its own vertices: SDL's software renderer takes pairs of triangles
+    // that share two indices over an upright rectangle for a copy of its own, and gets turned
+    // texture coordinates and some corner orders wrong on that path.
+    _scratchVertices.clear();
+    _scratchIndices.clear();
+    bool copied = false;
+    for (int i = 0; i + 2 < indexCount;) {
+        if (_plainQuadCopies && i + 5 < indexCount && indices[i] == indices[i + 3] && indices[i + 2] == indices[i + 4] &&
+            drawPlainQuad(sdl, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
+                          vertices[indices[i + 5]])) {
+            copied = true;
+            i += 6;
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            _scratchIndices.push_back(static_cast<int>(_scratchVertices.size()));
+            _scratchVertices.push_back(vertices[indices[i + k]]);
+        }
+        i += 3;
+    }
+    drawScratchTriangles(sdl);
+    if (copied && sdl != nullptr) {
+        // Triangles take their colour from their corners alone.
+        SDL_SetTextureColorMod(sdl, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdl, 255);
+    }
+}
+
+void SdlRenderer::drawScratchTriangles(SDL_Texture* texture)
+{
+    if (_scratchIndices.empty())
+        return;
+    SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_scratchVertices.data()),
+                       static_cast<int>(_scratchVertices.size()), _scratchIndices.data(),
+                       static_cast<int>(_scratchIndices.size()));
+    _scratchVertices.clear();
+    _scratchIndices.clear();
+}
+
+bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
+                                const RenderVertex& c, const RenderVertex& d)
+{
+    int width = 0;
+    int height = 0;
+    if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+        return false;
+    const PlainQuad quad = PlainQuad::classify(a, b, c, d, width, height);
+    if (quad.kind == PlainQuad::Kind::None)
+        return false;
+    drawScratchTriangles(texture); // what came before stays below
+    const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
+    if (quad.kind == PlainQuad::Kind::Fill) {
+        SDL_SetRenderDrawColor(_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+        SDL_RenderFillRect(_renderer, &destination);
+        return true;
+    }
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
+    if (quad.upright())
+        SDL_RenderCopy(_renderer, texture, &source, &destination);
+    else
+        SDL_RenderCopyEx(_renderer, texture, &source, &destination, quad.angle, nullptr,
+                         quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void SdlRenderer::backendSetTarget(TextureHandle target)

@@ -40,6 +40,16 @@ public:
     // The SDL texture behind a handle, or null.
     SDL_Texture* sdlTexture(TextureHandle texture) const;
 
+    // On the software renderer, plain quads go through SDL's copy call and plain fills through
+    // its fill call, which draw them many times faster than its triangles; everything else
+    // stays triangles. A plain quad is two triangles (a, b, c), (a, c, d) covering a rectangle
+    // in one colour, with a texture rectangle on whole texels whose sides follow the quad's
+    // (turned and flipped frames included); a plain fill is an untextured one whose sides are
+    // upright. On by default; off draws every quad as triangles (the reference the copies
+    // are checked against). The GPU renderers draw triangles either way.
+    void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
+    bool plainQuadCopies() const { return _plainQuadCopies; }
+
 protected:
     TextureHandle backendCreateTexture(int width, int height, const void* rgba, int pitch,
                                        bool target) override;
@@ -56,15 +66,24 @@ protected:
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
+    // Draws the quad (a, b, c, d) through the copy or fill call when it is plain; false
+    // (nothing drawn) otherwise. Triangles collected so far are sent first.
+    bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
+                       const RenderVertex& c, const RenderVertex& d);
+    // Sends the triangles collected in the scratch buffers.
+    void drawScratchTriangles(SDL_Texture* texture);
+
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
     int _outputWidth = 0;
     int _outputHeight = 0;
     // SDL's software renderer takes pairs of triangles that share two indices and form an
     // upright rectangle for a plain copy, and gets rotated texture coordinates (sheet frames
-    // stored turned) and some vertex orders wrong. Giving every triangle its own vertices
-    // keeps it on the triangle path.
+    // stored turned) and some vertex orders wrong. Plain quads are copied by us instead
+    // (PlainQuad), and every other triangle gets its own vertices, which keeps it on the
+    // triangle path.
     bool _software = false;
+    bool _plainQuadCopies = true;
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
     TextureHandle _nextHandle = 1;

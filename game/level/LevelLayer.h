@@ -347,6 +347,18 @@ public:
     bool dragActive = false;
 
 private:
+    // Holds a reference to the new value and gives up the old one's.
+    template <class T>
+    static void holdIn(T*& slot, T* value)
+    {
+        if (value != nullptr) {
+            value->retain();
+        }
+        if (slot != nullptr) {
+            slot->release();
+        }
+        slot = value;
+    }
     // Holds a reference of its own, so that the smoke outlives its pool and its node.
     void setCurrentSmoke(engine::ParticleSystem* smoke);
     void runIdentifyPeopleEffect();

@@ -64,3 +64,18 @@ inline Rgba pixelAtPoint(engine::Renderer& renderer, const std::vector<std::uint
     const std::size_t i = (static_cast<std::size_t>(py) * width + px) * 4;
     return Rgba{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
 }
+
+// A vertex in points with its colour and texture coordinate.
+inline engine::RenderVertex vertex(float x, float y, engine::RenderColor c, float u = 0.0f, float v = 0.0f)
+{
+    engine::RenderVertex result;
+    result.x = x;
+    result.y = y;
+    result.r = c.r;
+    result.g = c.g;
+    result.b = c.b;
+    result.a = c.a;
+    result.u = u;
+    result.v = v;
+    return result;
+}

@@ -1,4 +1,6 @@
 // Pixel tests of the renderer itself through SDL's software renderer (no window needed).
+#include "RenderTestSupport.h"
+
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
@@ -22,20 +24,6 @@ Pixel pixelAt(const std::vector<std::uint8_t>& rgba, int width, int x, int y)
 {
     const std::size_t i = (static_cast<std::size_t>(y) * width + x) * 4;
     return Pixel{rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
-}
-
-RenderVertex vertex(float x, float y, RenderColor c, float u = 0.0f, float v = 0.0f)
-{
-    RenderVertex result;
-    result.x = x;
-    result.y = y;
-    result.r = c.r;
-    result.g = c.g;
-    result.b = c.b;
-    result.a = c.a;
-    result.u = u;
-    result.v = v;
-    return result;
 }
 
 void square(Renderer& renderer, float x, float y, float size, RenderColor c, BlendMode blend = BlendMode::Alpha,

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "game/level/LevelLayer.h"
+#include "levels/frame/Demonstration.h"
+#include "levels/frame/LapCourse.h"
+#include "levels/frame/LevelFrameSettings.h"
+#include "levels/frame/MissionRow.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class LightEffect;
+class MissionSetUp;
+
+// The shape every level class shares, between the level layer and the level: the nine
+// initialisation steps, the mission builders by game type, the mission popup with its
+// demonstration, the light that follows the car and the hand-over of lap contacts to the
+// level's course. A level class supplies data (settings, mission tables, positions) and
+// its own set-ups; see levels/frame/README.md.
+class FramedLevelLayer : public LevelLayer {
+public:
+    ~FramedLevelLayer() override;
+
+    // The nine steps: the level layer's init, the contact listener, the sprites under the
+    // outline, the outline, the props, the camera following the car, the laps, the position
+    // tables. False when the level layer's init fails.
+    bool init(engine::PhysicsWorld* world, const engine::Color4B& color, const engine::Size& size,
+        const GameType& gameType, const Level& level, const CarInfo& carInfo) override;
+
+    // Restarts the level's course, then the level layer's reset (which ends with the
+    // mission's set-up). A level with more state of its own overrides it and calls this.
+    void reset() override;
+
+    // Empties the mission list, then builds the missions of the level's game type.
+    void createStageRules() override;
+
+    bool doesMissionStatementNeedToBeShowToPlayer() override { return true; }
+
+    // The popup with the mission's demonstration, or the plain popup when it has none.
+    void showMissionStatementToPlayer() override;
+
+    // The level layer's frame, then the light following the car (levels with a light).
+    void update(float dt) override;
+
+    // The lap-gates hook: the level's course counts the crossing.
+    void handleCrossingPhysicsBoundaryForLapMode(DirectionCarIsFacing direction, engine::PhysicsContact& contact);
+
+    // The level's own light (null until made).
+    LightEffect* getLevelLight() const { return _light; }
+
+    // The demonstration the popup of a mission shows (none for a code without one).
+    Demonstration demonstrationFor(const std::string& code) const;
+
+protected:
+    explicit FramedLevelLayer(const LevelFrameSettings& settings);
+
+    // Initialisation steps of the level's own (3, 5 and 8).
+    virtual void addSpritesUnderOutline() {}
+    virtual void addPropsOverOutline() {}
+    virtual void fillPositionTables() {}
+
+    // The mission builders; each appends its table with addMissions.
+    virtual void createTimeTrialStageRules() {}
+    virtual void createDemolitionTrialStageRules() {}
+    virtual void createTimeSurvivalStageRules() {}
+
+    // Appends the missions of a table, in order, with their texts made for the current stage.
+    template <class LevelClass, std::size_t N>
+    void addMissions(const MissionRow<LevelClass> (&rows)[N]);
+
+    // The course the lap-gates hook feeds; the level owns it.
+    void useLapCourse(LapCourse* course) { _course = course; }
+
+    // Makes the level's light when there is none yet, and returns it.
+    LightEffect* ensureLevelLight();
+    // Moves the level's light to the car (made first when the settings allow it).
+    void updateLightSourceOnLevel();
+
+private:
+    using SetUpCall = std::function<void(MissionSetUp&)>;
+    using HookCall = std::function<bool(DirectionCarIsFacing, engine::PhysicsContact&)>;
+
+    void addMission(const char* code, const char* title, const MissionText& description, int numberOfPeople,
+        const MissionFlags& flags, PassTest passTest, ContactHook hook, HookCall ownHook, SetUpCall setUp,
+        const Demonstration& demonstration);
+    HookCall sharedHook(ContactHook hook);
+
+    LevelFrameSettings _settings;
+    LapCourse* _course = nullptr;
+    LightEffect* _light = nullptr;
+    std::vector<std::pair<std::string, Demonstration>> _demonstrations;
+};
+
+template <class LevelClass, std::size_t N>
+void FramedLevelLayer::addMissions(const MissionRow<LevelClass> (&rows)[N])
+{
+    LevelClass* self = static_cast<LevelClass*>(this);
+    for (const MissionRow<LevelClass>& row : rows) {
+        HookCall ownHook;
+        if (row.hook.kind == ContactHook::LevelOwn && row.hook.own != nullptr) {
+            const auto own = row.hook.own;
+            ownHook = [self, own](DirectionCarIsFacing direction, engine::PhysicsContact& contact) {
+                return (self->*own)(direction, contact);
+            };
+        }
+        SetUpCall setUp;
+        if (row.setUp != nullptr) {
+            const auto step = row.setUp;
+            setUp = [self, step](MissionSetUp& steps) { (self->*step)(steps); };
+        }
+        addMission(row.code, row.title, row.description, row.numberOfPeople, row.flags, row.passTest,
+            row.hook.kind, std::move(ownHook), std::move(setUp), row.demonstration);
+    }
+}
+
+// A level class's `create`: a new level with its own members at their start values, then
+// its init; the level on success (handed to the engine's reference counting), else null.
+template <class LevelClass>
+LevelClass* createFramedLevel(engine::PhysicsWorld* world, const engine::Color4B& color, const engine::Size& size,
+    const LevelLayer::GameType& gameType, const LevelLayer::Level& level, const LevelLayer::CarInfo& carInfo)
+{
+    return engine::createWithInit<LevelClass>(world, color, size, gameType, level, carInfo);
+}

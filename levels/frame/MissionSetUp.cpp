@@ -1,0 +1,176 @@
+#include "levels/frame/MissionSetUp.h"
+
+#include "engine/base/Rect.h"
+#include "game/look/VisibleRect.h"
+#include "game/objects/Car.h"
+#include "game/objects/CarFactory.h"
+#include "game/objects/Person.h"
+#include "game/overlays/CheckPointLayer.h"
+#include "levels/frame/FramedLevelLayer.h"
+
+#include <string>
+
+namespace {
+
+// The level layer's random rectangles use their size fields as the upper ends of the spans.
+engine::Rect spansAsRect(const MissionSetUp::Span& x, const MissionSetUp::Span& y)
+{
+    return engine::Rect(x.from, y.from, x.to, y.to);
+}
+
+} // namespace
+
+MissionSetUp::MissionSetUp(FramedLevelLayer& level, const StageRule& mission)
+    : w(level.getSizeOfLevel().width)
+    , h(level.getSizeOfLevel().height)
+    , cx(VisibleRect::center().x)
+    , top(VisibleRect::top().y)
+    , bottom(VisibleRect::bottom().y)
+    , _level(level)
+    , _mission(mission)
+{
+}
+
+float MissionSetUp::carContentWidth() const
+{
+    return _level.car != nullptr ? _level.car->getContentSize().width : 0.0f;
+}
+
+engine::Vec2 MissionSetUp::carPosition() const
+{
+    return _level.car != nullptr ? _level.car->getPosition() : engine::Vec2();
+}
+
+void MissionSetUp::clearParkedCars()
+{
+    _level.removeCarsAddedToLevel();
+}
+
+void MissionSetUp::carStart(const engine::Vec2& point, float angle)
+{
+    _level.setStartingPositionForCar(point, angle);
+}
+
+engine::Node* MissionSetUp::gate(int k) const
+{
+    if (k < 0 || k >= static_cast<int>(_level.checkPoints.size())) {
+        return nullptr;
+    }
+    return _level.checkPoints[static_cast<std::size_t>(k)];
+}
+
+void MissionSetUp::arrowAtGate(int k)
+{
+    if (engine::Node* target = gate(k)) {
+        arrowAt(target);
+    }
+}
+
+void MissionSetUp::arrowAt(engine::Node* node)
+{
+    _level.setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(node);
+}
+
+void MissionSetUp::lapsRequired(int laps)
+{
+    _level.lapsRequired = laps;
+}
+
+void MissionSetUp::addPeople(PersonType type, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        _level.addSinglePerson(type, std::to_string(_level.nextPersonId));
+    }
+}
+
+int MissionSetUp::peopleCount() const
+{
+    return static_cast<int>(_level.people.size());
+}
+
+Person* MissionSetUp::person(int k) const
+{
+    return LevelLayer::personAt(people(), k);
+}
+
+std::vector<Person*> MissionSetUp::people() const
+{
+    return _level.getPersonMapAsVector();
+}
+
+void MissionSetUp::lineUp(int from, int to, float spacing, float rotation, float x, float y0)
+{
+    auto all = people();
+    _level.positionRangeOfPeopleVertically(all, from, to, spacing, rotation, x, y0);
+}
+
+void MissionSetUp::lineAcross(int from, int to, float spacing, float rotation, float x0, float y)
+{
+    auto all = people();
+    _level.positionRangeOfPeopleHorizonally(all, from, to, spacing, rotation, x0, y);
+}
+
+void MissionSetUp::block(int from, int to, int perRow, float rowGap, float spacing, float rotation, float x0, float y0)
+{
+    auto all = people();
+    _level.positionRangeOfPeopleInABlock(all, from, to, perRow, rowGap, spacing, rotation, x0, y0);
+}
+
+void MissionSetUp::scatter(int from, int to, const Span& x, const Span& y)
+{
+    auto all = people();
+    _level.positionRangeOfPeopleRandomly(all, from, to, spansAsRect(x, y));
+}
+
+void MissionSetUp::walkBackAndForth(int first, int last, const engine::Vec2& from, const engine::Vec2& to,
+    float duration, float rotationThere, float rotationBack, int leastOffset, int greatestOffset)
+{
+    auto all = people();
+    _level.movePeopleBackAndForthFromPositions(all, first, last, from, to, duration, rotationThere, rotationBack,
+        leastOffset, greatestOffset);
+}
+
+void MissionSetUp::moveToAndBack(engine::Node* node, float delay, float duration, const engine::Vec2& from,
+    const engine::Vec2& to, float rotationThere, float rotationBack, bool repeat)
+{
+    if (node != nullptr) {
+        _level.playMoveToAndBackAnimation(node, delay, duration, from, to, rotationThere, rotationBack, repeat);
+    }
+}
+
+void MissionSetUp::everybodyLooksAtCar()
+{
+    auto all = people();
+    _level.makeAllPeopleLookAtCar(all);
+}
+
+void MissionSetUp::chaseCar(int from, int to)
+{
+    auto all = people();
+    _level.makeRangeOfPeopleMoveTowardsCar(all, from, to);
+}
+
+void MissionSetUp::powerUpsAtRandom(PowerUpType type, int n, const Span& x, const Span& y)
+{
+    _level.addPowerUpsRandomlyToBackGround(type, n, spansAsRect(x, y));
+}
+
+void MissionSetUp::powerUpsAtRandom(PowerUpType type, int n)
+{
+    _level.addPowerUpsRandomlyToBackGround(type, n);
+}
+
+void MissionSetUp::powerUpAt(PowerUpType type, const engine::Vec2& point)
+{
+    _level.addPowerUpToLevelAndAnimate(type, point);
+}
+
+engine::Sprite* MissionSetUp::parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain)
+{
+    return _level.createStandardCarForUseOnLevel(type, rotation, point, scale, _level.getLevelLight(), plain);
+}
+
+StandardCarType MissionSetUp::randomCarType()
+{
+    return CarFactory::generateRandomCarType();
+}

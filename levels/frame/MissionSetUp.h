@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/Vec2.h"
+#include "game/records/PersonType.h"
+#include "game/records/PowerUpType.h"
+#include "game/records/StandardCarType.h"
+#include "game/records/StageRule.h"
+
+#include <vector>
+
+namespace engine {
+class Node;
+class Sprite;
+}
+class FramedLevelLayer;
+class Person;
+
+// The steps a mission's set-up is written in. A set-up runs at the end of every level reset,
+// after the level layer has removed every person, power-up and gate, reset the car and put
+// it at the centre; parked cars stay until a set-up clears them. Points are in background
+// coordinates, angles in degrees; people are counted from 0 in the order they were added
+// (their names "0", "1", ... are their keys), and a range of people [from, to) is cut to the
+// people there are, so a person the factory could not make never costs more than a place.
+class MissionSetUp {
+public:
+    // A span of random values; a span whose end is below its start draws between the two.
+    struct Span {
+        float from;
+        float to;
+    };
+
+    MissionSetUp(FramedLevelLayer& level, const StageRule& mission);
+
+    // The level's size and the screen's anchors, as set-ups read them.
+    const float w; // the background's width
+    const float h; // the background's height
+    const float cx; // x of the visible centre
+    const float top; // y of the visible top edge
+    const float bottom; // y of the visible bottom edge
+
+    // "x from m to w - m", "y from m to h - m".
+    Span acrossInset(float margin) const { return {margin, w - margin}; }
+    Span upInset(float margin) const { return {margin, h - margin}; }
+
+    FramedLevelLayer& level() const { return _level; }
+    const StageRule& mission() const { return _mission; }
+    int numberOfPeople() const { return _mission.numberOfPeople; }
+    float carContentWidth() const;
+    engine::Vec2 carPosition() const;
+
+    // Clear parked cars.
+    void clearParkedCars();
+
+    // Car start: the car's start heading and its place.
+    void carStart(const engine::Vec2& point, float angle);
+
+    // Arrow target: gate k of the check-point list (counted from 0; nothing when missing), or
+    // any node.
+    void arrowAtGate(int k);
+    void arrowAt(engine::Node* node);
+    // Gate k of the check-point list, or null.
+    engine::Node* gate(int k) const;
+
+    // Laps required.
+    void lapsRequired(int laps);
+
+    // People: n people of the type, named by the level's person counter.
+    void addPeople(PersonType type, int n);
+    int peopleCount() const;
+    Person* person(int k) const; // null when missing
+
+    // Placements of a range [from, to) of people.
+    void lineUp(int from, int to, float spacing, float rotation, float x, float y0);     // k-th at (x, y0 + k spacing)
+    void lineAcross(int from, int to, float spacing, float rotation, float x0, float y); // k-th at (x0 + k spacing, y)
+    void block(int from, int to, int perRow, float rowGap, float spacing, float rotation, float x0, float y0);
+    void scatter(int from, int to, const Span& x, const Span& y); // random points, random rotations
+
+    // Walking back and forth: people first..last (counted from 1, both included), each with
+    // both ends shifted back by a whole random (dx, dy) between the two offsets.
+    void walkBackAndForth(int first, int last, const engine::Vec2& from, const engine::Vec2& to, float duration,
+        float rotationThere, float rotationBack, int leastOffset, int greatestOffset);
+    void moveToAndBack(engine::Node* node, float delay, float duration, const engine::Vec2& from,
+        const engine::Vec2& to, float rotationThere, float rotationBack, bool repeat);
+
+    // Behaviours.
+    void everybodyLooksAtCar();
+    void chaseCar(int from, int to);
+
+    // Power-ups: n at random points with x in the x span and y in the y span, or across the
+    // whole level (10 to w - 10, 10 to h - 10), or one at a point.
+    void powerUpsAtRandom(PowerUpType type, int n, const Span& x, const Span& y);
+    void powerUpsAtRandom(PowerUpType type, int n);
+    void powerUpAt(PowerUpType type, const engine::Vec2& point);
+
+    // Parked cars: one of the type, lit by the level's light unless plain; null when the car
+    // factory makes none.
+    engine::Sprite* parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain = false);
+    static StandardCarType randomCarType();
+
+private:
+    std::vector<Person*> people() const;
+
+    FramedLevelLayer& _level;
+    const StageRule& _mission;
+};
