@@ -27,7 +27,6 @@ using QuindleStudios::Vellum2d::Client::Utilities::StringHelper;
 
 namespace {
 
-const char* const Apology = "Sorry, but something went wrong. This wasn't expected. Can you please try again?";
 // Slider moves smaller than this are not worth applying.
 constexpr double VolumeStep = 0.001;
 
@@ -171,7 +170,7 @@ bool SettingsScene::loadConfiguration()
         effectsVolume = configuration.Effects();
         return true;
     } catch (const std::exception&) {
-        showErrorPopup("Error Loading Settings");
+        PopupLayer::showErrorPopup(this, "Error Loading Settings");
         return false;
     }
 }
@@ -188,21 +187,9 @@ bool SettingsScene::saveConfiguration()
         PopupFrame::playEffect("you_bet_ya.mp3");
         return true;
     } catch (const std::exception&) {
-        showErrorPopup("Error Saving Settings");
+        PopupLayer::showErrorPopup(this, "Error Saving Settings");
         return false;
     }
-}
-
-void SettingsScene::showErrorPopup(const std::string& title)
-{
-    PopupLayer* popup = PopupLayer::create(Size(250, 270), PopupLayer::PopupInformationType::Error,
-                                           PopupLayerButtonOptions::Ok, title, Apology,
-                                           VisualizationManager::PopupBackgroundColor(), false,
-                                           [](PopupLayerButtonOptions) {});
-    if (popup == nullptr)
-        return;
-    addChild(popup, PopupLayer::PopupZOrder);
-    popup->showPopup();
 }
 
 void SettingsScene::setCurrentAudioEngineVolumes()

@@ -54,7 +54,6 @@ private:
     // Reloads the stored volumes and leaves; when the reload fails, the volumes of the last
     // record read or saved are put back instead, so unsaved changes never outlive the screen.
     void restoreVolumesAndLeave();
-    void showErrorPopup(const std::string& title);
 
     QuindleStudios::Vellum2d::Client::Repository::ClientConfigurationRepository configurationRepository;
     engine::CheckBox* leftHandedCheckBox = nullptr; // children

@@ -3,6 +3,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "game/look/SoundManager.h"
+#include "game/look/VisualizationManager.h"
 #include "game/popups/PopupFrame.h"
 
 using namespace engine;
@@ -12,6 +13,21 @@ namespace {
 bool has(PopupLayerButtonOptions options, int bits) { return static_cast<int>(options) == bits; }
 
 } // namespace
+
+const char* const PopupLayer::UnexpectedErrorMessage =
+    "Sorry, but something went wrong. This wasn't expected. Can you please try again?";
+
+PopupLayer* PopupLayer::showErrorPopup(Node* parent, const std::string& title)
+{
+    PopupLayer* popup = create(Size(250, 270), PopupInformationType::Error, PopupLayerButtonOptions::Ok, title,
+                               UnexpectedErrorMessage, VisualizationManager::PopupBackgroundColor(), false,
+                               [](PopupLayerButtonOptions) {});
+    if (popup == nullptr || parent == nullptr)
+        return nullptr;
+    parent->addChild(popup, PopupZOrder);
+    popup->showPopup();
+    return popup;
+}
 
 PopupLayer* PopupLayer::create(const Size& boardSize, PopupInformationType type, PopupLayerButtonOptions options,
                                const std::string& title, const std::string& message, const Color4B& background,

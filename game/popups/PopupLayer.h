@@ -49,6 +49,12 @@ public:
                       const std::string& title, const std::string& message, const engine::Color4B& background,
                       bool pauseGame, ResultCallback callback);
 
+    // The apology every data failure shows.
+    static const char* const UnexpectedErrorMessage;
+    // Shows the 250 by 270 error popup of a failed load or save (titled, for example,
+    // "Error Loading Settings") over `parent`, with its error voice. Null when it cannot be built.
+    static PopupLayer* showErrorPopup(engine::Node* parent, const std::string& title);
+
     // Jumps the popup up to the screen's centre with a short swell and "swoosh.mp3"; with
     // the pause flag the director pauses once the animation is over.
     void showPopup();

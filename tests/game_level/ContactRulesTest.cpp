@@ -278,3 +278,47 @@ TEST_F(DemolitionTest, NamesThatAreNotIdsRemoveNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DemolitionTest, APersonRunOverInTheSimulationIsTakenOffTheLevel)
+{
+    TestLevelLayer* level = addLevel(GameType::Demolition, TestLevelLayer::PeopleCode, 480, 320);
+    ASSERT_NE(level, nullptr);
+    level->reset();
+    level->setCurrentGameState(GameState::Playing);
+    harness().step();
+    const std::size_t before = level->people.size();
+    ASSERT_GT(before, 0u);
+    // The first person steps right in front of the car.
+    level->people.begin()->second->setPosition(level->car->getPosition() + Vec2(0.0f, 20.0f));
+    harness().stepFrames(3);
+    EXPECT_EQ(level->people.size(), before - 1);
+    ASSERT_FALSE(collisions.empty());
+    EXPECT_EQ(collisions[0].type, CarCollisionType::PersonHit);
+    EXPECT_EQ(collisions[0].points, 50.0);
+    harness().stepFrames(10);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DemolitionTest, APowerUpDrivenOverInTheSimulationIsPickedUp)
+{
+    TestLevelLayer* level = addLevel(GameType::TimeTrial, TestLevelLayer::PowerUpCode, 480, 320);
+    ASSERT_NE(level, nullptr);
+    level->reset();
+    level->setCurrentGameState(GameState::Playing);
+    harness().step();
+    ASSERT_EQ(level->powerUps.size(), 2u);
+    level->powerUps.begin()->second.node->setPosition(level->car->getPosition());
+    harness().stepFrames(3);
+    EXPECT_EQ(level->powerUps.size(), 1u);
+    EXPECT_TRUE(level->shieldActive);
+    ASSERT_EQ(collisions.size(), 1u);
+    EXPECT_EQ(collisions[0].type, CarCollisionType::PowerUpCollected);
+    harness().stepFrames(10);
+}
+
+} // namespace

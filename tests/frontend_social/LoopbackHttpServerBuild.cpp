@@ -1,0 +1,2 @@
+// The HTTP tests' loopback server, built into this test program too.
+#include "tests/http/LoopbackHttpServer.cpp"
