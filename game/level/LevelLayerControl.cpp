@@ -160,7 +160,15 @@ void LevelLayer::onSteeringWheelTurnedCallback(const Vec2& offset)
     found->second->setPosition(front + offset);
 }
 
-void LevelLayer::onSteeringWheelFinishedBeingTurnedCallback() { removePhysicsNodeToStopMovingCar(steeringWheelTouchId); }
+void LevelLayer::onSteeringWheelFinishedBeingTurnedCallback()
+{
+    // A wheel touched while a finger dragged the car was ignored; letting it go leaves that
+    // finger's drag alone.
+    if (dragNodes.count(steeringWheelTouchId) == 0) {
+        return;
+    }
+    removePhysicsNodeToStopMovingCar(steeringWheelTouchId);
+}
 
 void LevelLayer::stopCarFromDoingAnything()
 {

@@ -62,6 +62,12 @@ TEST_F(CarControlTest, OnlyOneDragAtATime)
     EXPECT_EQ(level->dragNodes.size(), 1u);
     EXPECT_EQ(carTouches, 1);
     EXPECT_EQ(wheelTouches, 0);
+    // Letting the ignored wheel go leaves the finger's drag as it was.
+    level->onSteeringWheelFinishedBeingTurnedCallback();
+    EXPECT_TRUE(level->dragActive);
+    EXPECT_TRUE(level->car->isAccelerating());
+    harness().touchBegan(onCar, 1);
+    EXPECT_EQ(level->dragNodes.size(), 1u);
 }
 
 TEST_F(CarControlTest, ACancelledTouchEndsItsDrag)
