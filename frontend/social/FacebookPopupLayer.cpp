@@ -1,16 +1,9 @@
 #include "frontend/social/FacebookPopupLayer.h"
 
-#include "data/ApplicationConfiguration.h"
-#include "data/JsonException.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/RefPtr.h"
-#include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/MainThreadQueue.h"
 #include "engine/plugin/AnalyticsPlugin.h"
 #include "engine/plugin/SocialPlugin.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -24,31 +17,18 @@
 #include "game/popups/PopupFrame.h"
 #include "game/popups/PopupLayer.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <cctype>
-#include <exception>
-#include <memory>
 
 using namespace engine;
-using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
-using QuindleStudios::Vellum2d::Client::JsonException;
-using QuindleStudios::Vellum2d::Client::Model::GameStatistic;
-using QuindleStudios::Vellum2d::Client::Repository::ClientGameStatisticsRepository;
 
 const std::string FacebookPopupLayer::ProfileImageName = "profileImage.png";
 
+FacebookPopupLayer* FacebookPopupLayer::listeningPopup = nullptr;
+
 namespace {
 
-// The popup the plug-in's results go to; main thread only.
-FacebookPopupLayer* listeningPopup = nullptr;
-
-constexpr double InvitationReward = 5000.0;
 const char* const SharedText = "How Australian are you?";
-const char* const FailurePrefix = "Error logging into facebook ";
-
-SocialPlugin* social() { return SocialPlugin::getInstance(); }
 
 bool equalIgnoringAsciiCase(const std::string& a, const std::string& b)
 {
@@ -59,6 +39,8 @@ bool equalIgnoringAsciiCase(const std::string& a, const std::string& b)
 }
 
 } // namespace
+
+SocialPlugin* FacebookPopupLayer::social() { return SocialPlugin::getInstance(); }
 
 FacebookPopupLayer* FacebookPopupLayer::create(const Size& boardSize, const std::string& title,
                                                const Color4B& background, const std::string& imagePath,
@@ -355,288 +337,4 @@ void FacebookPopupLayer::reset()
     showLoggedInView(false);
     deleteProfileImage();
     _imagePath.clear();
-}
-
-// --- Profile picture -------------------------------------------------------------------
-
-std::string FacebookPopupLayer::getPathToProfileImageOnDisk()
-{
-    return FileUtils::getInstance()->writableFolder() + ProfileImageName;
-}
-
-void FacebookPopupLayer::deleteProfileImage()
-{
-    try {
-        const std::string path = getPathToProfileImageOnDisk();
-        if (FileUtils::getInstance()->fileExists(path))
-            FileUtils::getInstance()->removeFile(path);
-    } catch (const std::exception&) {
-    }
-}
-
-void FacebookPopupLayer::loadCurrentProfile()
-{
-    try {
-        if (!social()->isLoggedIn()) {
-            _profileFrame->setVisible(false);
-            return;
-        }
-        const std::string path = getPathToProfileImageOnDisk();
-        if (FileUtils::getInstance()->fileExists(path)) {
-            _filePicture = Sprite::create(path);
-            if (_filePicture != nullptr) {
-                _filePicture->setPosition(_profileFrame->getPosition());
-                _filePicture->setTag(ProfilePictureTag);
-                addChild(_filePicture, 11);
-                VisualizationManager::RunButtonPulseAnimation(_filePicture);
-            }
-            _profileFrame->setVisible(true);
-            return;
-        }
-        social()->api("/me", "GET", {{"fields", "picture"}}, "/me");
-    } catch (const std::exception&) {
-    }
-}
-
-std::string FacebookPopupLayer::getImageUrlFromFacebookJsonString(const std::string& json)
-{
-    rapidjson::Document document;
-    document.Parse(json.c_str(), json.size());
-    if (document.HasParseError())
-        throw JsonException("facebook", "test", json);
-    // Every level of the answer is checked before it is read: a network answer may hold
-    // anything.
-    if (!document.IsObject() || !document.HasMember("picture"))
-        return std::string();
-    const rapidjson::Value& picture = document["picture"];
-    if (!picture.IsObject() || !picture.HasMember("data"))
-        return std::string();
-    const rapidjson::Value& data = picture["data"];
-    if (!data.IsObject() || !data.HasMember("url") || !data["url"].IsString())
-        return std::string();
-    return std::string(data["url"].GetString(), data["url"].GetStringLength());
-}
-
-void FacebookPopupLayer::answeredGraph(const std::string& tag, const std::string& json)
-{
-    if (tag != "/me")
-        return;
-    try {
-        const std::string url = getImageUrlFromFacebookJsonString(json);
-        if (url.empty())
-            return;
-        // The download's callback needs the sprite it belongs to, which exists only once
-        // created; the answer comes in a later frame.
-        auto self = std::make_shared<RemoteSprite*>(nullptr);
-        RemoteSprite* sprite = RemoteSprite::createWithURL(url, "facebook.png", [this, self] {
-            if (*self != nullptr)
-                saveCurrentProfileToDisk(*self);
-        });
-        *self = sprite;
-        if (sprite == nullptr)
-            return;
-        if (_downloadedPicture != nullptr)
-            _downloadedPicture->removeFromParent();
-        _downloadedPicture = sprite;
-        sprite->setPosition(_profileFrame->getPosition());
-        addChild(sprite, 11);
-        const Size size = sprite->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            sprite->setScale(std::min(_profileFrameSize.width / size.width, _profileFrameSize.height / size.height));
-        _profileFrame->setVisible(true);
-        VisualizationManager::RunButtonPulseAnimation(sprite);
-    } catch (const std::exception&) {
-    }
-}
-
-void FacebookPopupLayer::saveCurrentProfileToDisk(RemoteSprite* sprite)
-{
-    try {
-        deleteProfileImage();
-        const Size size = sprite->getContentSize();
-        sprite->setPosition(size.width / 2, size.height / 2);
-        RenderTexture* texture = RenderTexture::create(static_cast<float>(static_cast<int>(size.width)),
-                                                       static_cast<float>(static_cast<int>(size.height)));
-        if (texture == nullptr)
-            return;
-        texture->begin();
-        sprite->visit();
-        texture->end();
-        if (_downloadedPicture != nullptr)
-            _downloadedPicture->setVisible(false);
-        // The file is written in a later frame, when this popup may be gone: the completion
-        // keeps the picture alive and touches nothing else.
-        RefPtr<RemoteSprite> picture(sprite);
-        const Vec2 home = _profileFrame->getPosition();
-        texture->saveToFile(ProfileImageName, true, [picture, home](RenderTexture*, const std::string&) {
-            picture->setPosition(home);
-            picture->setVisible(true);
-        });
-    } catch (const std::exception&) {
-    }
-}
-
-// --- Results ---------------------------------------------------------------------------
-
-void FacebookPopupLayer::deliver(std::function<void(FacebookPopupLayer&)> handle)
-{
-    MainThreadQueue::getInstance()->post([handle = std::move(handle)] {
-        if (listeningPopup != nullptr) {
-            RefPtr<FacebookPopupLayer> keepAlive(listeningPopup);
-            listeningPopup->_ready = true;
-            handle(*listeningPopup);
-        }
-    });
-}
-
-void FacebookPopupLayer::onLogin(bool isLoggedIn, const std::string& message)
-{
-    deliver([isLoggedIn, message](FacebookPopupLayer& popup) { popup.loggedIn(isLoggedIn, message); });
-}
-
-void FacebookPopupLayer::onSharedSuccess(const std::string& message)
-{
-    deliver([message](FacebookPopupLayer& popup) {
-        popup.shared(true, message);
-    });
-}
-
-void FacebookPopupLayer::onSharedFailed(const std::string& message)
-{
-    deliver([message](FacebookPopupLayer& popup) { popup.shared(false, message); });
-}
-
-void FacebookPopupLayer::onSharedCancel()
-{
-    deliver([](FacebookPopupLayer& popup) { popup.removeBusyPopup(); });
-}
-
-void FacebookPopupLayer::onAPI(const std::string& tag, const std::string& json)
-{
-    deliver([tag, json](FacebookPopupLayer& popup) { popup.answeredGraph(tag, json); });
-}
-
-void FacebookPopupLayer::onPermission(bool isLoggedIn, const std::string& message)
-{
-    deliver([isLoggedIn, message](FacebookPopupLayer& popup) { popup.answeredPermission(isLoggedIn, message); });
-}
-
-void FacebookPopupLayer::onFetchFriends(bool, const std::string&)
-{
-    deliver([](FacebookPopupLayer&) {});
-}
-
-void FacebookPopupLayer::onRequestInvitableFriends(const InvitableFriends&)
-{
-    deliver([](FacebookPopupLayer&) {});
-}
-
-void FacebookPopupLayer::onInviteFriendsWithInviteIdsResult(bool, const std::string&)
-{
-    deliver([](FacebookPopupLayer&) {});
-}
-
-void FacebookPopupLayer::onInviteFriendsResult(bool ok, const std::string&)
-{
-    deliver([ok](FacebookPopupLayer& popup) { popup.invited(ok); });
-}
-
-void FacebookPopupLayer::onGetUserInfo(const GraphUser&)
-{
-    deliver([](FacebookPopupLayer&) {});
-}
-
-void FacebookPopupLayer::loggedIn(bool ok, const std::string& message)
-{
-    if (ok) {
-        SoundManager::PlayNoWorriesMateSoundEffect(1.0f);
-        showResult("Logged into facebook",
-                   std::string("G'day ") + "Stranger" + ". You are now logged into facebook. ");
-        showLoggedInView(true);
-        loadCurrentProfile();
-    } else {
-        SoundManager::PlayUnexpectedErrorSoundEffect(1.0f);
-        showResult("Error Logging into facebook", FailurePrefix + message);
-        showLoggedInView(false);
-    }
-}
-
-void FacebookPopupLayer::shared(bool success, const std::string& message)
-{
-    removeBusyPopup();
-    if (success) {
-        PopupFrame::playEffect(SoundManager::YouLittleRipperSoundEffect());
-        showResult("Share success", "Well done mate, that was easy");
-    } else {
-        SoundManager::PlayUnexpectedErrorSoundEffect(1.0f);
-        showResult("Share failed", FailurePrefix + message);
-    }
-}
-
-void FacebookPopupLayer::answeredPermission(bool granted, const std::string& message)
-{
-    if (granted) {
-        SoundManager::PlayNoWorriesMateSoundEffect(1.0f);
-        showResult("Permission Granted", "Ok great. Please try that last operation again");
-    } else {
-        SoundManager::PlayUnexpectedErrorSoundEffect(1.0f);
-        showResult("Share failed", FailurePrefix + message);
-    }
-}
-
-void FacebookPopupLayer::invited(bool ok)
-{
-    if (!ok) {
-        SoundManager::PlayUnexpectedErrorSoundEffect(1.0f);
-        showResult("Invitations Failed", "Sorry, but the invitations were not sent");
-        return;
-    }
-    SoundManager::PlayNoWorriesMateSoundEffect(1.0f);
-    payInvitationReward();
-}
-
-void FacebookPopupLayer::payInvitationReward()
-{
-    // A failed read or write pays nothing and says so, as every data failure does.
-    try {
-        _statisticsRepository = ClientGameStatisticsRepository(ApplicationConfiguration::DatabaseName(),
-                                                               ApplicationConfiguration::PathToDatabase());
-        GameStatistic statistic = _statisticsRepository.GetPlayerGameStatisticsOnDevice();
-        statistic.SetCurrentTotalScore(statistic.CurrentTotalScore() + InvitationReward);
-        _statisticsRepository.AddOrUpdatePlayersStatisticsToDevice(statistic);
-    } catch (const std::exception&) {
-        PopupLayer::showErrorPopup(this, "Error Loading Game Statistics");
-        return;
-    }
-    ColorLayer* popup = showResult("Invitations Succeeded", "They were all sent successfully");
-    if (popup != nullptr) {
-        if (Label* reward = Label::createWithBMFont("instructions.fnt", "Reward of 5,000 coins")) {
-            const Size size = Director::getInstance()->getVisibleSize();
-            reward->setScale(0.6f);
-            reward->setPosition(size.width / 2, size.height / 2 - 50);
-            VisualizationManager::RunScaleUpAndScaleDownAnimationForEver(reward, 1.1f, 2.0f);
-            popup->addChild(reward, 10);
-        }
-    }
-    PopupFrame::playEffect("achievement-unlocked.mp3", 1.1f);
-}
-
-ColorLayer* FacebookPopupLayer::showResult(const std::string& title, const std::string& message)
-{
-    PopupLayer* popup = PopupLayer::create(Size(250, 270), PopupLayer::PopupInformationType::Information,
-                                           PopupLayerButtonOptions::Ok, title, message,
-                                           VisualizationManager::PopupBackgroundColor(), false, nullptr);
-    if (popup == nullptr)
-        return nullptr;
-    addChild(popup, PopupLayer::PopupZOrder);
-    popup->showPopup();
-    return popup;
-}
-
-void FacebookPopupLayer::removeBusyPopup()
-{
-    if (_busyPopup == nullptr)
-        return;
-    _busyPopup->removeFromParentAndCleanup(true);
-    _busyPopup = nullptr;
 }

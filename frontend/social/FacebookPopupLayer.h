@@ -15,6 +15,7 @@ class Event;
 class Layout;
 class Ref;
 class Sprite;
+class SocialPlugin;
 class Touch;
 } // namespace engine
 
@@ -104,6 +105,10 @@ protected:
     bool onTouch(engine::Touch* touch, engine::Event* event);
 
 private:
+    static engine::SocialPlugin* social();
+    // The popup the plug-in's results go to; main thread only.
+    static FacebookPopupLayer* listeningPopup;
+
     // Runs `handle` on the main thread with the popup listening at that moment, if any.
     static void deliver(std::function<void(FacebookPopupLayer&)> handle);
 
