@@ -131,13 +131,13 @@ TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRo
     EXPECT_EQ(race->getGameState(), GameState::Ready);
     EXPECT_TRUE(played("donut_mode.mp3"));
     EXPECT_FALSE(race->getHud()->isVisible());
-    EXPECT_GT(saveScreen("race-mission", raceScene), 20000);
+    EXPECT_GT(saveScreen("race-mission", nullptr, raceScene), 20000);
 
     startPlaying(race);
     EXPECT_TRUE(race->getHud()->isVisible());
     EXPECT_TRUE(race->getPauseButton()->isEnabled());
     EXPECT_EQ(analytics->events(), std::vector<std::string>{"Playing Game. BurnOut"});
-    EXPECT_GT(saveScreen("race-playing", raceScene), 20000);
+    EXPECT_GT(saveScreen("race-playing", nullptr, raceScene), 20000);
 
     tapNode(race->getHornLayer());
     EXPECT_TRUE(played("carhorn.mp3"));
@@ -175,7 +175,7 @@ TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRo
     EXPECT_TRUE(stageRow("GOLF1_BurnOut_S2").Unlocked());
 
     harness().stepSeconds(1.0f);
-    EXPECT_GT(saveScreen("race-game-over", raceScene), 20000);
+    EXPECT_GT(saveScreen("race-game-over", nullptr, raceScene), 20000);
 
     // Next Stage plays the golf field's second burnout.
     tapNode(board->getNextStageButton());
@@ -314,7 +314,7 @@ TEST_F(RaceSceneTest, ThePauseMenuFreezesTheRaceAndPlayAgainSavesTheAttemptAsNot
     const float clock = race->getTimeLayer()->getElapsedTime();
     harness().stepSeconds(1.0f);
     EXPECT_FLOAT_EQ(race->getTimeLayer()->getElapsedTime(), clock);
-    EXPECT_GT(saveScreen("race-pause-menu", raceScene), 20000);
+    EXPECT_GT(saveScreen("race-pause-menu", nullptr, raceScene), 20000);
 
     tapNode(menu->getPlayAgainButton());
     harness().step();
