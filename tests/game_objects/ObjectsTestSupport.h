@@ -35,7 +35,7 @@ protected:
         car.SetImageUrl("cars/free/car1.png");
         car.SetDisplacementMapImageUrl("cars/free/car1_n.png");
         car.SetMake("Family Car");
-        car.SetMass(30.0);
+        car.SetMass(330.0);
         car.SetPitch(1.2);
         car.SetGain(0.8);
         car.SetPathToPhysicsFile("physics/free-cars.plist");
