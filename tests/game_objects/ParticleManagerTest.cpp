@@ -110,11 +110,14 @@ TEST_F(ParticleManagerTest, SmokeIsNewOnEveryRequestAndForgottenOneAtATimeOnceSt
     EXPECT_FLOAT_EQ(manager.getOrCreateBurnOutParticleEffectAndAddToCache(1.0f, background())->getStartSize(), 30.0f);
     EXPECT_EQ(manager.smokeCount(), 2u);
 
+    burnout->retain();
     manager.removeFinishedParticles();
     EXPECT_EQ(manager.smokeCount(), 1u) << "one a call";
-    EXPECT_TRUE(onLevel(burnout)) << "a forgotten system stays on its node";
     manager.removeFinishedParticles();
     EXPECT_EQ(manager.smokeCount(), 0u);
+    harness().step();
+    EXPECT_FALSE(onLevel(burnout)) << "a forgotten, stopped and empty system leaves the level";
+    burnout->release();
 
     ParticleSystem* running = manager.getOrCreateBurnOutParticleEffectAndAddToCache(1.0f, background());
     running->resetSystem();
@@ -122,9 +125,16 @@ TEST_F(ParticleManagerTest, SmokeIsNewOnEveryRequestAndForgottenOneAtATimeOnceSt
     EXPECT_GT(running->getParticleCount(), 0);
     manager.removeFinishedParticles();
     EXPECT_EQ(manager.smokeCount(), 1u) << "a running system is kept";
+    running->retain();
     running->stopSystem();
+    manager.removeFinishedParticles();
+    EXPECT_EQ(manager.smokeCount(), 0u);
+    harness().step();
+    EXPECT_TRUE(onLevel(running)) << "its last puffs fade out on the level";
     harness().stepSeconds(1.75f);
     EXPECT_EQ(running->getParticleCount(), 0) << "no smoke left 1.7 s after stopping";
+    EXPECT_FALSE(onLevel(running));
+    running->release();
 }
 
 TEST_F(ParticleManagerTest, TheGlowOnAPersonSitsAtItsCentreAndIsTagged)
