@@ -1,6 +1,10 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/arenas/CricketPitchLevelLayer.h"
+#include "levels/arenas/DrivingSchool1LevelLayer.h"
+#include "levels/arenas/GolfFieldLevelLayer.h"
+#include "levels/arenas/NightClubLevelLayer.h"
 #include "levels/arenas/RaceTrack1LevelLayer.h"
 #include "levels/arenas/RaceTrack2LevelLayer.h"
 #include "levels/arenas/RaceTrack3LevelLayer.h"
@@ -14,6 +18,10 @@ void registerLevelClasses()
 {
     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CricketPitchLevelLayer>();
+    LevelLayerFactory::registerLevelClass<GolfFieldLevelLayer>();
+    LevelLayerFactory::registerLevelClass<NightClubLevelLayer>();
+    LevelLayerFactory::registerLevelClass<DrivingSchool1LevelLayer>();
     LevelLayerFactory::registerLevelClass<RaceTrack1LevelLayer>();
     LevelLayerFactory::registerLevelClass<RaceTrack2LevelLayer>();
     LevelLayerFactory::registerLevelClass<RaceTrack3LevelLayer>();
