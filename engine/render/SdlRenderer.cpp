@@ -271,11 +271,8 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
         return false;
     drawScratchTriangles(texture); // what came before stays below
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
-    if (quad.kind == PlainQuad::Kind::Fill) {
-        SDL_SetRenderDrawColor(_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-        SDL_RenderFillRect(_renderer, &destination);
-        return true;
-    }
+    if (quad.kind == PlainQuad::Kind::Fill)
+        return fill(destination, quad.color);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
@@ -285,6 +282,22 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
         SDL_RenderCopyEx(_renderer, texture, &source, &destination, quad.angle, nullptr,
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
+}
+
+bool SdlRenderer::fill(const SDL_Rect& area, RenderColor color)
+{
+    SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &drawMode);
+    // Opaque over anything is the same picture without reading what is below, and SDL's
+    // plain fill is several times faster than its blended one.
+    const bool opaque = drawMode == SDL_BLENDMODE_BLEND && color.a == 255;
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const bool drawn = SDL_RenderFillRect(_renderer, &area) == 0;
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, drawMode);
+    return drawn;
 }
 
 void SdlRenderer::backendSetTarget(TextureHandle target)
