@@ -1,6 +1,7 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/arenas/AirPortLevelLayer.h"
 #include "levels/arenas/BaseballPitchLevelLayer.h"
 #include "levels/arenas/BasketballLevelLayer.h"
 #include "levels/arenas/CricketPitchLevelLayer.h"
@@ -20,6 +21,7 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<GolfFieldLevelLayer>();
     LevelLayerFactory::registerLevelClass<NightClubLevelLayer>();
     LevelLayerFactory::registerLevelClass<DrivingSchool1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<AirPortLevelLayer>();
     LevelLayerFactory::registerLevelClass<BaseballPitchLevelLayer>();
     LevelLayerFactory::registerLevelClass<BasketballLevelLayer>();
 }

@@ -77,10 +77,7 @@ void SportsGroundLevelLayer::layCourse(MissionSetUp& steps, int layout, float st
 {
     steps.clearParkedCars();
     addCheckPointsStage(layout);
-    steps.arrowAtGate(OrderedCheckPointCourse::FirstNumberedGate);
-    if (engine::Node* start = steps.gate(OrderedCheckPointCourse::StartGate)) {
-        steps.carStart(start->getPosition(), startRotation);
-    }
+    _course.aimAndStart(steps, startRotation);
 }
 
 void SportsGroundLevelLayer::placeFormation(
