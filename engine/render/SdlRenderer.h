@@ -73,6 +73,9 @@ private:
     // (nothing drawn) otherwise. Triangles collected so far are sent first.
     bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
                        const RenderVertex& c, const RenderVertex& d);
+    // Collects a triangle with its own vertices, split first when too large for SDL.
+    void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
+                            int depth);
     // Sends the triangles collected in the scratch buffers.
     void drawScratchTriangles(SDL_Texture* texture);
     // Fills the pixel rectangle in the colour with the current draw blend mode.
