@@ -11,6 +11,8 @@
 #include "levels/arenas/RaceTrack1LevelLayer.h"
 #include "levels/arenas/RaceTrack2LevelLayer.h"
 #include "levels/arenas/RaceTrack3LevelLayer.h"
+#include "levels/arenas/Residentual1LevelLayer.h"
+#include "levels/arenas/Residentual2LevelLayer.h"
 #include "levels/arenas/ServiceStationLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
@@ -32,4 +34,6 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<RaceTrack2LevelLayer>();
     LevelLayerFactory::registerLevelClass<RaceTrack3LevelLayer>();
     LevelLayerFactory::registerLevelClass<ServiceStationLevelLayer>();
+    LevelLayerFactory::registerLevelClass<Residentual1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<Residentual2LevelLayer>();
 }

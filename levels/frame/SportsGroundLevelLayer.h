@@ -85,8 +85,6 @@ protected:
 
 private:
     void carAtCentre(MissionSetUp& steps, float rotation);
-    void walkAcross();
-    void walkUpAndDown();
 
     const SportsGroundTables& _tables;
 };
