@@ -14,6 +14,7 @@
 #include "levels/arenas/Residentual1LevelLayer.h"
 #include "levels/arenas/Residentual2LevelLayer.h"
 #include "levels/arenas/ServiceStationLevelLayer.h"
+#include "levels/arenas/TrackAndFieldLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
 
@@ -36,4 +37,5 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<ServiceStationLevelLayer>();
     LevelLayerFactory::registerLevelClass<Residentual1LevelLayer>();
     LevelLayerFactory::registerLevelClass<Residentual2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<TrackAndFieldLevelLayer>();
 }

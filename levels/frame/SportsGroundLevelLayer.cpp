@@ -43,6 +43,11 @@ constexpr int RunDownTyres = 3;
 constexpr int RunDownMascots = 30;
 constexpr int RunDownOthers = 10;
 
+// The crowds in formations stand 30 apart; two rows of the last one turn to 140.
+constexpr float FormationSpacing = 30.0f;
+constexpr float TurnedRows = 140.0f;
+using Row = FormationLine::Kind;
+
 } // namespace
 
 SportsGroundLevelLayer::SportsGroundLevelLayer(const SportsGroundTables& tables)
@@ -101,6 +106,55 @@ void SportsGroundLevelLayer::placeFormation(
     }
 }
 
+void SportsGroundLevelLayer::sixColumnsOfTen(MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
+    steps.addPeople(crowd, 70);
+    placeFormation(steps, 10, FormationSpacing,
+        {{0, Row::Column, 128.0f, 92.0f}, {10, Row::Column, 238.0f, 92.0f}, {20, Row::Column, 338.0f, 92.0f},
+            {30, Row::Column, 438.0f, 92.0f}, {50, Row::Column, 538.0f, 92.0f}, {60, Row::Column, 638.0f, 92.0f}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::rowsAndColumns(MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
+    steps.addPeople(crowd, 50);
+    placeFormation(steps, 5, FormationSpacing,
+        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {10, Row::Row, 338.0f, 400.0f},
+            {15, Row::Row, 338.0f, 70.0f}, {20, Row::Column, 338.0f, 170.0f}, {30, Row::Column, 438.0f, 170.0f},
+            {35, Row::Row, 590.0f, 380.0f}, {45, Row::Row, 590.0f, 92.0f}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::rowsColumnsAndTurnedRows(
+    MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 13);
+    steps.addPeople(crowd, 75);
+    placeFormation(steps, 5, FormationSpacing,
+        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {15, Row::Row, 60.0f, 300.0f},
+            {20, Row::Row, 60.0f, 170.0f}, {25, Row::Row, 338.0f, 400.0f}, {35, Row::Row, 338.0f, 70.0f},
+            {40, Row::Column, 338.0f, 170.0f}, {50, Row::Column, 438.0f, 170.0f}, {55, Row::Row, 590.0f, 380.0f},
+            {60, Row::Row, 590.0f, 92.0f}, {65, Row::Row, 590.0f, 300.0f, TurnedRows},
+            {70, Row::Row, 590.0f, 170.0f, TurnedRows}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::throughAScatteredCrowd(
+    MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.addPeople(crowd, 75);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 5);
+    steps.powerUpsAtRandom(PowerUpType::Shield, 5);
+    steps.scatter(0, 75, steps.acrossInset(30.0f), steps.upInset(30.0f));
+    steps.everybodyLooksAtCar();
+}
+
 void SportsGroundLevelLayer::mascotChase(MissionSetUp& steps, PersonType crowd, int shields)
 {
     steps.clearParkedCars();
@@ -145,7 +199,7 @@ void SportsGroundLevelLayer::carAtCentre(MissionSetUp& steps, float rotation)
     steps.carStart(engine::Vec2(steps.w / 2.0f, steps.h / 2.0f), rotation);
 }
 
-void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros)
+void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros, int chasers)
 {
     carAtCentre(steps, 0.0f);
     steps.addPeople(crowd, n);
@@ -154,7 +208,22 @@ void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crow
     steps.powerUpsAtRandom(PowerUpType::Tyre, RunDownTyres, x, y);
     steps.powerUpsAtRandom(PowerUpType::Nitro, nitros, x, y);
     steps.scatter(0, n, x, y);
+    if (chasers > 0) {
+        steps.chaseCar(0, chasers);
+    }
     steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::chasersAtTheCentre(
+    MissionSetUp& steps, PersonType crowd, int n, int tyres, int shields, int nitros)
+{
+    carAtCentre(steps, 90.0f);
+    steps.addPeople(crowd, n);
+    const MissionSetUp::Span x = steps.acrossInset(RunDownInset);
+    const MissionSetUp::Span y = steps.upInset(RunDownInset);
+    steps.powerUpsAtRandom(PowerUpType::Tyre, tyres, x, y);
+    steps.powerUpsAtRandom(PowerUpType::Shield, shields, x, y);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, nitros, x, y);
 }
 
 void SportsGroundLevelLayer::mascotsToRunDown(MissionSetUp& steps, PersonType crowd, int nitros)
