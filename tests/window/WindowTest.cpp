@@ -3,6 +3,9 @@
 // tree's screens/ folder. Skipped, with the reason, where no X server can be started.
 #include "tests/support/TempFolder.h"
 
+#include "data/sqlite3pp/database.h"
+#include "data/sqlite3pp/query.h"
+
 #include "tests/window/XScreen.h"
 
 #include <gtest/gtest.h>
@@ -130,14 +133,25 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
         GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
 
     TempFolder data;
-    // 7 s of frames in real time: the loading scene's tasks and its 2 s wait, then home.
-    const pid_t pid = start({game.string(), "--frames", "420", "--data-dir", data.path()},
+    // 12 s of frames in real time: the loading scene's tasks (the first start's database) and
+    // its 2 s wait, then home; the screenshot is taken on home.
+    const pid_t pid = start({game.string(), "--frames", "720", "--data-dir", data.path()},
                             {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                              // the X and D-Bus client libraries keep allocations to the end
                              "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10000));
     const int colours = XScreen::saveScreenshot(display.name(), BuildFolder / "screens" / "window.png");
     EXPECT_EQ(waitFor(pid, std::chrono::seconds(60)), 0);
-    EXPECT_GT(colours, 1) << "the window showed nothing";
+    // The home menu's buttons: many colours, not one splash.
+    EXPECT_GT(colours, 16) << "the window showed too little";
+
+    // The database was made and seeded in the data folder.
+    const std::string database = data.file("Database.db");
+    ASSERT_TRUE(fs::exists(database));
+    sqlite3pp::database db(database.c_str());
+    sqlite3pp::query levels(db, "SELECT COUNT(*) FROM Level");
+    EXPECT_EQ((*levels.begin()).get<int>(0), 21);
+    sqlite3pp::query settings(db, "SELECT ShowInstructionOnStartUp FROM Configuration");
+    EXPECT_EQ((*settings.begin()).get<int>(0), 0) << "home was not reached";
 }
