@@ -8,9 +8,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/look/LanguageManager.h"
+#include "game/look/SoundManager.h"
 #include "game/look/VisualizationManager.h"
 #include "game/objects/Car.h"
 #include "game/objects/LightEffect.h"
+#include "game/overlays/CheckPointLayer.h"
 #include "game/popups/InstructionsPopupLayer.h"
 #include "levels/frame/MissionSetUp.h"
 
@@ -24,7 +27,6 @@ const engine::Size DemonstrationPopupSize(250.0f, 310.0f);
 constexpr int DemonstrationZOrder = 9;
 constexpr float DemonstrationScale = 0.5f;
 constexpr float DemonstrationDropBelowCentre = 45.0f;
-constexpr float MessageRaise = 30.0f;
 
 bool eitherShapeHasCategory(const engine::PhysicsContact& contact, int category)
 {
@@ -99,6 +101,10 @@ void FramedLevelLayer::createStageRules()
     // the texts of the number it had before.
     currentRule = StageRule();
     _demonstrations.clear();
+    if (_settings.missions == LevelFrameSettings::Missions::BurnOutWhateverGameType) {
+        createBurnOutStageRules();
+        return;
+    }
     switch (gameType) {
     case GameType::TimeTrial: createTimeTrialStageRules(); break;
     case GameType::Demolition: createDemolitionTrialStageRules(); break;
@@ -172,6 +178,15 @@ void FramedLevelLayer::handleCrossingPhysicsBoundaryForLapMode(DirectionCarIsFac
     }
 }
 
+void FramedLevelLayer::showCheckPointPassed(int arrowGate)
+{
+    createOrUpdateInformationNodeAndShowToUser(LanguageManager::CheckPointText());
+    if (arrowGate >= 0 && arrowGate < static_cast<int>(checkPoints.size())) {
+        setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(checkPoints[static_cast<std::size_t>(arrowGate)]);
+    }
+    SoundManager::PlayCheckPointSoundEffect();
+}
+
 Demonstration FramedLevelLayer::demonstrationFor(const std::string& code) const
 {
     for (const auto& [missionCode, demonstration] : _demonstrations) {
@@ -204,7 +219,10 @@ void FramedLevelLayer::showMissionStatementToPlayer()
             DemonstrationPopupSize.height / 2.0f - DemonstrationDropBelowCentre);
         layer->setScale(DemonstrationScale);
     }
-    popup->moveMessageLablePositionUp(MessageRaise);
+    popup->moveMessageLablePositionUp(demonstration.messageRaise);
+    if (demonstration.messageScale != 1.0f && popup->getMessageLabel() != nullptr) {
+        popup->getMessageLabel()->setScale(demonstration.messageScale);
+    }
     addChild(popup, PopupZOrder);
     popup->showPopup();
 }

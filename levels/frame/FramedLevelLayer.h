@@ -35,7 +35,8 @@ public:
     // mission's set-up). A level with more state of its own overrides it and calls this.
     void reset() override;
 
-    // Empties the mission list, then builds the missions of the level's game type.
+    // Empties the mission list, then builds the missions of the level's game type (or its
+    // burnout missions, when its settings say so).
     void createStageRules() override;
 
     bool doesMissionStatementNeedToBeShowToPlayer() override { return true; }
@@ -48,6 +49,10 @@ public:
 
     // The lap-gates hook: the level's course counts the crossing.
     void handleCrossingPhysicsBoundaryForLapMode(DirectionCarIsFacing direction, engine::PhysicsContact& contact);
+
+    // A gate of the level's course has counted: the "Check Point" caption, the arrow at
+    // entry `arrowGate` of the check-point list (when there is one) and the check-point sound.
+    void showCheckPointPassed(int arrowGate);
 
     // The level's own light (null until made).
     LightEffect* getLevelLight() const { return _light; }
@@ -67,6 +72,7 @@ protected:
     virtual void createTimeTrialStageRules() {}
     virtual void createDemolitionTrialStageRules() {}
     virtual void createTimeSurvivalStageRules() {}
+    virtual void createBurnOutStageRules() {}
 
     // Appends the missions of a table, in order, with their texts made for the current stage.
     template <class LevelClass, std::size_t N>

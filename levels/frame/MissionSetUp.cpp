@@ -1,5 +1,8 @@
 #include "levels/frame/MissionSetUp.h"
 
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Rect.h"
 #include "game/look/VisibleRect.h"
 #include "game/objects/Car.h"
@@ -173,4 +176,13 @@ engine::Sprite* MissionSetUp::parkCar(StandardCarType type, float rotation, cons
 StandardCarType MissionSetUp::randomCarType()
 {
     return CarFactory::generateRandomCarType();
+}
+
+void MissionSetUp::pulse(engine::Node* node, float factor, float seconds)
+{
+    if (node == nullptr) {
+        return;
+    }
+    auto* swell = engine::ScaleBy::create(seconds, factor);
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(swell, swell->reverse())));
 }

@@ -83,6 +83,8 @@ public:
         const engine::Vec2& to, float rotationThere, float rotationBack, bool repeat);
 
     // Behaviours.
+    // Swells the node by the factor over the seconds and back, without end.
+    void pulse(engine::Node* node, float factor, float seconds);
     void everybodyLooksAtCar();
     void chaseCar(int from, int to);
 
