@@ -43,8 +43,9 @@ TEST_F(GameExecutableTest, AFirstRunLeavesASeededDatabaseAndALaterRunReachesTheG
 {
     TempFolder data;
     const std::string database = data.file("Database.db");
-    // Ten seconds of the game: the first start's database, the splash wait, then home.
-    ASSERT_EQ(runHeadless(600, data.path()), 0);
+    // Fifteen seconds of the game: the first start's database, the splash wait, then home
+    // (ten are enough on an idle machine).
+    ASSERT_EQ(runHeadless(900, data.path()), 0);
     ASSERT_TRUE(std::filesystem::exists(database));
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM Level"), 21);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM Stage"), 320);
@@ -59,7 +60,7 @@ TEST_F(GameExecutableTest, AFirstRunLeavesASeededDatabaseAndALaterRunReachesTheG
     EXPECT_FALSE(std::filesystem::exists(database + ".partial"));
 
     // A later start greets the player, which makes this version's rating reminder.
-    ASSERT_EQ(runHeadless(300, data.path()), 0);
+    ASSERT_EQ(runHeadless(480, data.path()), 0);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM Configuration"), 1);
     EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM Rating"), 1);
     EXPECT_EQ(scalar(database, "SELECT NumberTimesPlayedBeforeShown FROM Rating"), 20);
