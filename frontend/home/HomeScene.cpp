@@ -14,10 +14,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "frontend/home/RatingPopupLayer.h"
+#include "frontend/lessons/DrivingSchoolScene.h"
 #include "frontend/otherapps/OtherAppsScene.h"
 #include "frontend/settings/SettingsScene.h"
 #include "frontend/social/FacebookPopupLayer.h"
 #include "frontend/social/SocialSettings.h"
+#include "frontend/wizard/WizardScene.h"
 #include "game/look/SoundManager.h"
 #include "game/look/VisibleRect.h"
 #include "game/look/VisualizationManager.h"
@@ -168,6 +170,10 @@ bool HomeScene::pushLessonsOnFirstStart()
 Scene* HomeScene::createMenuScene(MenuScreen screen)
 {
     switch (screen) {
+    case MenuScreen::Play:
+        return WizardScene::createScene();
+    case MenuScreen::DrivingLessons:
+        return DrivingSchoolScene::createScene();
     case MenuScreen::Settings:
         return SettingsScene::createScene();
     case MenuScreen::OtherApps:

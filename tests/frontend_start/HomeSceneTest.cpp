@@ -288,6 +288,8 @@ TEST_F(HomeSceneTest, TheHomeMenuOpensTheScreensThatExist)
     storeSettings(false);
     PlainHomeScene* plain = PlainHomeScene::create();
     ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain->screen(HomeScene::MenuScreen::Play), nullptr);
+    EXPECT_NE(plain->screen(HomeScene::MenuScreen::DrivingLessons), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::Settings), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::OtherApps), nullptr);
 }

@@ -6,6 +6,7 @@
 #include "data/DatabaseInitializer.h"
 #include "engine/scene/Label.h"
 #include "frontend/home/HomeScene.h"
+#include "frontend/lessons/DrivingSchoolScene.h"
 #include "frontend/start/LoadingScene.h"
 
 #include <chrono>
@@ -17,7 +18,8 @@ using QuindleStudios::Vellum2d::Client::DatabaseInitializer;
 class LoadingSceneTest : public StartScreenTest {
 protected:
     // Replaces the running scene with the loading scene and runs its tasks, frame by frame,
-    // until the home menu is up or nothing is left to run. The status texts seen are kept.
+    // until it has handed over (to the home menu, or the lessons the home menu sent a first
+    // player to) or nothing is left to run. The status texts seen are kept.
     bool load()
     {
         Director::getInstance()->replaceScene(LoadingScene::createScene());
@@ -27,7 +29,7 @@ protected:
                 statusTexts.push_back(loading->getStatusLabel()->getString());
             TaskPool::getInstance()->runPending();
             harness().step();
-            if (findInRunningScene<HomeScene>() != nullptr)
+            if (findInRunningScene<LoadingScene>() == nullptr && !Director::getInstance()->isInTransition())
                 return true;
         }
         return false;
@@ -62,6 +64,9 @@ TEST_F(LoadingSceneTest, FirstStartCreatesSeedsAndMigratesTheDatabaseAndReachesH
 {
     ASSERT_FALSE(std::filesystem::exists(databasePath));
     ASSERT_TRUE(load());
+    // Home sent the first player straight on to the driving lessons.
+    EXPECT_NE(findInRunningScene<DrivingSchoolScene>(), nullptr);
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 2u);
 
     EXPECT_EQ(count("Level"), 21);
     EXPECT_EQ(count("Stage"), 320);
@@ -93,6 +98,7 @@ TEST_F(LoadingSceneTest, LaterStartWaitsOnTheSplashAddsNoSettingsRowAndReachesHo
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(load());
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_NE(findInRunningScene<HomeScene>(), nullptr);
     EXPECT_EQ(count("Configuration"), 1);
     EXPECT_EQ(count("Level"), 21);
     // The stored volumes are the ones the sounds end up at.

@@ -134,7 +134,8 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
 
     TempFolder data;
     const std::string database = data.file("Database.db");
-    // Home is up once the first start's settings row has its first-start flag cleared.
+    // Home is up once the first start's settings row has its first-start flag cleared (home
+    // then sends the first player on to the driving lessons, which the screenshot shows).
     const auto homeReached = [&database]() {
         if (!fs::exists(database))
             return false;
@@ -163,7 +164,7 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
     kill(pid, SIGTERM);
     EXPECT_EQ(waitFor(pid, std::chrono::seconds(60)), 0);
     EXPECT_TRUE(reached) << "home was not reached";
-    // The home menu's buttons: many colours, not one splash.
+    // A menu screen: many colours, not one splash.
     EXPECT_GT(colours, 16) << "the window showed too little";
 
     // The database was made and seeded in the data folder.
