@@ -3,6 +3,8 @@
 #include "game/level/LevelLayerFactory.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
+#include "levels/carparks/CarPark3LevelLayer.h"
+#include "levels/carparks/CarPark4LevelLayer.h"
 
 // One line per level class, in any order (the factory keeps its own trial order):
 //     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
@@ -10,4 +12,6 @@ void registerLevelClasses()
 {
     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark3LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark4LevelLayer>();
 }
