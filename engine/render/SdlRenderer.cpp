@@ -63,7 +63,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height,
             *error = "off-screen size must be positive";
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format SDL's software blitters and fills have their fast paths for.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         setError(error, "cannot create the off-screen surface");
         return nullptr;
@@ -134,7 +135,7 @@ SDL_Texture* SdlRenderer::sdlTexture(TextureHandle texture) const
 
 TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const void* rgba, int pitch, bool target)
 {
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, textureFormat(),
                                              target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                              width, height);
     if (texture == nullptr)
@@ -151,7 +152,7 @@ TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const voi
         SDL_RenderClear(_renderer);
         SDL_SetRenderTarget(_renderer, previous);
     } else if (rgba != nullptr) {
-        SDL_UpdateTexture(texture, nullptr, rgba, pitch > 0 ? pitch : width * 4);
+        upload(texture, width, height, rgba, pitch > 0 ? pitch : width * 4);
     }
     const TextureHandle handle = _nextHandle++;
     _textures[handle] = texture;
@@ -164,9 +165,28 @@ bool SdlRenderer::backendUpdateTexture(TextureHandle texture, const void* rgba, 
     if (sdl == nullptr)
         return false;
     int width = 0;
-    if (SDL_QueryTexture(sdl, nullptr, nullptr, &width, nullptr) != 0)
+    int height = 0;
+    if (SDL_QueryTexture(sdl, nullptr, nullptr, &width, &height) != 0)
         return false;
-    return SDL_UpdateTexture(sdl, nullptr, rgba, pitch > 0 ? pitch : width * 4) == 0;
+    return upload(sdl, width, height, rgba, pitch > 0 ? pitch : width * 4);
+}
+
+std::uint32_t SdlRenderer::textureFormat() const
+{
+    // On the software renderer textures share the output's channel order, so copies take
+    // SDL's fast blitters instead of converting every pixel on every draw.
+    return _software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32;
+}
+
+bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch)
+{
+    if (textureFormat() == SDL_PIXELFORMAT_RGBA32)
+        return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
+    _uploadScratch.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat(), _uploadScratch.data(),
+                          width * 4) != 0)
+        return false;
+    return SDL_UpdateTexture(texture, nullptr, _uploadScratch.data(), width * 4) == 0;
 }
 
 void SdlRenderer::backendDestroyTexture(TextureHandle texture)

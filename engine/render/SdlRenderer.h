@@ -2,9 +2,11 @@
 
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -72,6 +74,9 @@ private:
                        const RenderVertex& c, const RenderVertex& d);
     // Sends the triangles collected in the scratch buffers.
     void drawScratchTriangles(SDL_Texture* texture);
+    // The pixel format textures are made in; pixels always come in as RGBA bytes.
+    std::uint32_t textureFormat() const;
+    bool upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
@@ -86,6 +91,7 @@ private:
     bool _plainQuadCopies = true;
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
+    std::vector<std::uint8_t> _uploadScratch;
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;
     std::unordered_map<TextureHandle, SDL_Texture*> _textures;

@@ -109,8 +109,9 @@ public:
     void playEngineFangingItSoundEffect(float volume);
 
     engine::RenderTexture* getTyreMarksTexture() const { return _tyreMarks; }
-    std::size_t getLeftMarksCount() const { return _leftMarks.size(); }
-    std::size_t getRightMarksCount() const { return _rightMarks.size(); }
+    // The brushes of the last painting step of each tyre.
+    const std::vector<engine::RefPtr<engine::Sprite>>& getLeftMarks() const { return _leftMarks; }
+    const std::vector<engine::RefPtr<engine::Sprite>>& getRightMarks() const { return _rightMarks; }
 
     // The program-wide ids of the running idle and burn sounds (0 when none).
     static engine::SoundId engineIdleSoundId() { return s_engineIdleSoundId; }

@@ -94,6 +94,8 @@ void ParticleManager::removeFinishedParticles()
 {
     for (auto it = _smokeCache.begin(); it != _smokeCache.end(); ++it) {
         if (!it->second->isActive()) {
+            // Its last puffs still fade out; then it takes itself off the level.
+            it->second->setAutoRemoveOnFinish(true);
             _smokeCache.erase(it);
             break;
         }

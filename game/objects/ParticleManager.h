@@ -34,8 +34,8 @@ public:
     engine::ParticleSystem* getOrCreateCashParticleEffectAndAddToCache(engine::Node* node);
     engine::ParticleSystem* getOrCreateIdentifyPersonParticleEffectAndAddToCache(engine::Node* node);
 
-    // Forgets the first finished smoke system (at most one a call; it stays on its node) and
-    // takes finished cash bursts off the level.
+    // Forgets the first finished smoke system (at most one a call; it leaves its node once its
+    // last particles have died) and takes finished cash bursts off the level.
     void removeFinishedParticles();
     void removeAllPeopleParticleEffectsFromLevel();
     void removeAllCashParticleEffectsFromLevel();

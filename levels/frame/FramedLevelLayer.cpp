@@ -8,9 +8,12 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "game/look/LanguageManager.h"
+#include "game/look/SoundManager.h"
 #include "game/look/VisualizationManager.h"
 #include "game/objects/Car.h"
 #include "game/objects/LightEffect.h"
+#include "game/overlays/CheckPointLayer.h"
 #include "game/popups/InstructionsPopupLayer.h"
 #include "levels/frame/MissionSetUp.h"
 
@@ -170,6 +173,15 @@ void FramedLevelLayer::handleCrossingPhysicsBoundaryForLapMode(DirectionCarIsFac
     if (_course != nullptr) {
         _course->handleCrossing(direction, contact);
     }
+}
+
+void FramedLevelLayer::showCheckPointPassed(int arrowGate)
+{
+    createOrUpdateInformationNodeAndShowToUser(LanguageManager::CheckPointText());
+    if (arrowGate >= 0 && arrowGate < static_cast<int>(checkPoints.size())) {
+        setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(checkPoints[static_cast<std::size_t>(arrowGate)]);
+    }
+    SoundManager::PlayCheckPointSoundEffect();
 }
 
 Demonstration FramedLevelLayer::demonstrationFor(const std::string& code) const

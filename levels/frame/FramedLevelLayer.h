@@ -49,6 +49,10 @@ public:
     // The lap-gates hook: the level's course counts the crossing.
     void handleCrossingPhysicsBoundaryForLapMode(DirectionCarIsFacing direction, engine::PhysicsContact& contact);
 
+    // A gate of the level's course has counted: the "Check Point" caption, the arrow at
+    // entry `arrowGate` of the check-point list (when there is one) and the check-point sound.
+    void showCheckPointPassed(int arrowGate);
+
     // The level's own light (null until made).
     LightEffect* getLevelLight() const { return _light; }
 

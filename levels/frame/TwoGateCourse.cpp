@@ -3,8 +3,6 @@
 #include "engine/physics/PhysicsContact.h"
 #include "engine/physics/PhysicsShape.h"
 #include "engine/scene/Sprite.h"
-#include "game/look/LanguageManager.h"
-#include "game/look/SoundManager.h"
 #include "game/overlays/CheckPointLayer.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/MissionSetUp.h"
@@ -77,11 +75,7 @@ void TwoGateCourse::handleCrossing(DirectionCarIsFacing /*direction*/, engine::P
 
 void TwoGateCourse::passedGate(int arrowGate)
 {
-    _level.createOrUpdateInformationNodeAndShowToUser(LanguageManager::CheckPointText());
-    if (arrowGate < static_cast<int>(_level.checkPoints.size())) {
-        _level.setTargetOnScreenWhereArrowWillShowPlayerDirectionItIs(_level.checkPoints[static_cast<std::size_t>(arrowGate)]);
-    }
-    SoundManager::PlayCheckPointSoundEffect();
+    _level.showCheckPointPassed(arrowGate);
 }
 
 void TwoGateCourse::beginLaps(MissionSetUp& steps, int laps)

@@ -40,6 +40,8 @@ struct ContactCase {
     std::optional<CollisionInfo> raised;
     int livesAfter;
     Sound sound;
+    std::size_t peopleLeft = 2;
+    std::size_t powerUpsLeft = 2;
 };
 
 Flags strict() { return Flags{false, false, false, false}; }
@@ -150,6 +152,8 @@ TEST_P(ContactRulesTest, TheRulesDecideTheContactAndReportTheCollision)
     }
     EXPECT_EQ(level->healthLayer->getNumberOfLivesLeft(), row.livesAfter);
     EXPECT_EQ(soundPlayed(), row.sound);
+    EXPECT_EQ(level->people.size(), row.peopleLeft);
+    EXPECT_EQ(level->powerUps.size(), row.powerUpsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -182,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"TimeTrialPeopleAllowed", GS::Playing, GT::TimeTrial, allowed(), Hook::None, 0, 5, Body::Car,
                     Body::Person, true, std::nullopt, 5, Sound::RunOver},
         ContactCase{"DemolitionCountsTheHit", GS::Playing, GT::Demolition, strict(), Hook::None, 0, 5, Body::Car,
-                    Body::Person, true, hit(Person_, 50, false), 5, Sound::RunOver},
+                    Body::Person, true, hit(Person_, 50, false), 5, Sound::RunOver, 1},
         ContactCase{"BurnoutPersonEndsTheStage", GS::Playing, GT::BurnOut, noPeople(), Hook::None, 0, 5, Body::Car,
                     Body::Person, true, hit(Person_, 0, true), 5, Sound::RunOver},
         ContactCase{"BurnoutPeopleAllowed", GS::Playing, GT::BurnOut, allowed(), Hook::None, 0, 5, Body::Car,
@@ -201,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Body::Obstacle, true, std::nullopt, 5, Sound::Crash},
         ContactCase{"APowerUpIsPickedUpAndDrivenThrough", GS::Playing, GT::TimeTrial, strict(), Hook::None, 0, 5,
                     Body::Car, Body::PowerUp, false, hit(CarCollisionType::PowerUpCollected, 50, false), 5,
-                    Sound::PowerUp},
+                    Sound::PowerUp, 2, 1},
         ContactCase{"ATakenPowerUpIsDrivenThroughSilently", GS::Playing, GT::TimeTrial, strict(), Hook::None, 0, 5,
                     Body::TakenPowerUp, Body::Car, false, std::nullopt, 5, Sound::None},
         ContactCase{"AnythingElseCollides", GS::Playing, GT::TimeTrial, strict(), Hook::None, 0, 5, Body::Car,

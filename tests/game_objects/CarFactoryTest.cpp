@@ -108,22 +108,31 @@ TEST_F(CarFactoryTest, APlainParkedCarIgnoresTheLight)
     EXPECT_EQ(unlit->getShaderState(), nullptr);
 }
 
-TEST_F(CarFactoryTest, WithoutTheStandardCarsFileAParkedCarGetsAnInsetBox)
+TEST_F(CarFactoryTest, WithoutItsBodyAParkedCarGetsAnInsetBox)
 {
-    // Only the picture is found: no physics folder.
-    TempFolder assets;
-    std::filesystem::create_directories(assets.file("cars/standard"));
-    std::filesystem::copy_file(std::string(VELLUM_ASSET_DIR) + "/ipad/cars/standard/car3.png", assets.file("cars/standard/car3.png"));
-    FileUtils::getInstance()->setSearchPaths({assets.path()});
-    ASSERT_FALSE(FileUtils::getInstance()->fileExists("physics/standard-cars.plist"));
-    Sprite* car = CarFactory::getInstance()->create(StandardCarType::Car3, nullptr, 0.0f, 0.8f, "0", true);
-    ASSERT_NE(car, nullptr);
-    auto* box = dynamic_cast<PhysicsShapeBox*>(car->getPhysicsBody()->getShapes().at(0));
-    ASSERT_NE(box, nullptr);
-    const Size image = car->getContentSize();
-    EXPECT_NEAR(box->getSize().width, 0.8f * image.width - 3.0f, 1e-3f);
-    EXPECT_NEAR(box->getSize().height, 0.8f * image.height - 3.0f, 1e-3f);
-    EXPECT_FLOAT_EQ(box->getDensity(), 0.05f);
+    for (bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile ? "a file without car3" : "no physics file");
+        TempFolder assets;
+        std::filesystem::create_directories(assets.file("cars/standard"));
+        std::filesystem::copy_file(std::string(VELLUM_ASSET_DIR) + "/ipad/cars/standard/car3.png", assets.file("cars/standard/car3.png"));
+        if (withFile) {
+            assets.write("physics/standard-cars.plist",
+                "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>metadata</key><dict><key>format</key>"
+                "<integer>1</integer></dict><key>bodies</key><dict><key>car1</key><dict><key>fixtures</key><array/>"
+                "</dict></dict></dict></plist>");
+        }
+        FileUtils::getInstance()->setSearchPaths({assets.path()});
+        ASSERT_EQ(FileUtils::getInstance()->fileExists("physics/standard-cars.plist"), withFile);
+        Sprite* car = CarFactory::getInstance()->create(StandardCarType::Car3, nullptr, 0.0f, 0.8f, "0", true);
+        ASSERT_NE(car, nullptr);
+        auto* box = dynamic_cast<PhysicsShapeBox*>(car->getPhysicsBody()->getShapes().at(0));
+        ASSERT_NE(box, nullptr);
+        const Size image = car->getContentSize();
+        EXPECT_NEAR(box->getSize().width, 0.8f * image.width - 3.0f, 1e-3f);
+        EXPECT_NEAR(box->getSize().height, 0.8f * image.height - 3.0f, 1e-3f);
+        EXPECT_FLOAT_EQ(box->getDensity(), 0.05f);
+        EXPECT_EQ(car->getPhysicsBody()->getTag(), 50);
+    }
 }
 
 TEST_F(CarFactoryTest, RandomTypesAreTheSevenOrdinaryCars)

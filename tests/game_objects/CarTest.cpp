@@ -116,12 +116,12 @@ TEST_F(CarTest, TyreMarksArePaintedPerUnitDrivenWhileAccelerating)
         Car* car = makeCar();
         car->setPosition(480.0f, 320.0f);
         car->update(0.0f); // not accelerating: the tyres' positions are only recorded
-        EXPECT_EQ(car->getRightMarksCount(), 0u);
+        EXPECT_EQ(car->getRightMarks().size(), 0u);
         car->startAccelerating();
         car->setPosition(480.0f + distance, 320.0f);
         car->drawTyreMarks();
-        EXPECT_EQ(car->getRightMarksCount(), brushes);
-        EXPECT_EQ(car->getLeftMarksCount(), brushes);
+        EXPECT_EQ(car->getRightMarks().size(), brushes);
+        EXPECT_EQ(car->getLeftMarks().size(), brushes);
         car->reset();
         car->removeFromParent();
     }
@@ -129,17 +129,35 @@ TEST_F(CarTest, TyreMarksArePaintedPerUnitDrivenWhileAccelerating)
 
 TEST_F(CarTest, TyreMarkBrushesLieBetweenTheTwoPositions)
 {
+    harness().seedRandom(21);
     Car* car = makeCar();
     car->setPosition(400.0f, 300.0f);
     car->update(0.0f);
-    const Vec2 before = car->getPositionOfRightTyrePlaceHolder();
+    const Vec2 q = car->getPositionOfRightTyrePlaceHolder();
     car->startAccelerating();
-    car->setPosition(406.0f, 300.0f);
-    const Vec2 after = car->getPositionOfRightTyrePlaceHolder();
+    car->setPosition(405.6f, 300.0f);
+    const Vec2 p = car->getPositionOfRightTyrePlaceHolder();
     car->drawTyreMarks();
-    ASSERT_EQ(car->getRightMarksCount(), 6u);
-    // Brush i sits at p + (q - p) * i / d, p the new position and q the last one.
-    EXPECT_NEAR(after.distance(before), 6.0f, 1e-3f);
+    const auto& marks = car->getRightMarks();
+    ASSERT_EQ(marks.size(), 5u);
+    const float d = p.distance(q);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vec2 expected = p + (q - p) * (static_cast<float>(i) / d);
+        EXPECT_NEAR(marks[i]->getPositionX(), expected.x, 1e-3f);
+        EXPECT_NEAR(marks[i]->getPositionY(), expected.y, 1e-3f);
+        EXPECT_EQ(marks[i]->getColor(), Color3B::BLACK);
+        EXPECT_EQ(marks[i]->getOpacity(), 90);
+        EXPECT_GE(marks[i]->getScale(), 0.25f);
+        EXPECT_LT(marks[i]->getScale(), 1.25f);
+        EXPECT_GE(marks[i]->getRotation(), 0.0f);
+        EXPECT_LT(marks[i]->getRotation(), 360.0f);
+    }
+    // The tyre's place is recorded: standing still paints no more.
+    car->drawTyreMarks();
+    EXPECT_EQ(car->getRightMarks().size(), 5u);
+    car->reset();
+    EXPECT_TRUE(car->getRightMarks().empty());
 }
 
 TEST_F(CarTest, AMissingOrIncompletePhysicsFileGivesTheBox)

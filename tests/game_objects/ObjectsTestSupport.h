@@ -5,6 +5,7 @@
 #include "tests/support/GameScreenTest.h"
 
 #include "data/Model/CarInfo.h"
+#include "game/objects/PhysicsShapeCache.h"
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Node.h"
@@ -15,6 +16,7 @@ protected:
     void SetUp() override
     {
         GameScreenTest::SetUp();
+        PhysicsShapeCache::getInstance()->removeAllShapes(); // no bodies from an earlier test
         scene()->getPhysicsWorld()->setGravity(engine::Vec2(0.0f, 0.0f));
         _background = engine::Node::create();
         _background->setContentSize(engine::Size(960.0f, 640.0f));
@@ -35,7 +37,7 @@ protected:
         car.SetImageUrl("cars/free/car1.png");
         car.SetDisplacementMapImageUrl("cars/free/car1_n.png");
         car.SetMake("Family Car");
-        car.SetMass(30.0);
+        car.SetMass(330.0);
         car.SetPitch(1.2);
         car.SetGain(0.8);
         car.SetPathToPhysicsFile("physics/free-cars.plist");

@@ -85,18 +85,23 @@ protected:
 
     // Draws the running scene at the desktop's 960 x 640 over a grey background, writes it to
     // screens/<name>.png and returns how many pixels differ from the background.
-    int saveScreen(const std::string& name)
+    // A test whose scene painted render textures passes the renderer that painted them.
+    int saveScreen(const std::string& name, engine::SdlRenderer* painter = nullptr)
     {
         std::string error;
-        auto renderer = engine::SdlRenderer::createOffscreen(960, 640, &error);
-        if (!renderer) {
-            ADD_FAILURE() << error;
-            return 0;
+        std::unique_ptr<engine::SdlRenderer> own;
+        if (painter == nullptr) {
+            own = engine::SdlRenderer::createOffscreen(960, 640, &error);
+            if (!own) {
+                ADD_FAILURE() << error;
+                return 0;
+            }
+            own->setDesignResolution(480, 320);
         }
-        renderer->setDesignResolution(480, 320);
+        engine::SdlRenderer* renderer = painter != nullptr ? painter : own.get();
         const engine::RenderColor background{90, 110, 90, 255};
         renderer->beginFrame(background);
-        _scene->visit(renderer.get(), engine::AffineTransform::identity(), 0);
+        _scene->visit(renderer, engine::AffineTransform::identity(), 0);
         engine::PixelBuffer image;
         renderer->readPixels(image.rgba, image.width, image.height);
         renderer->endFrame();
