@@ -256,44 +256,28 @@ void CarPark3LevelLayer::createTimeTrialStageRules()
 
 void CarPark3LevelLayer::createTimeSurvivalStageRules()
 {
-    constexpr MissionText text = withPassRequirement("Last a minimum of %d seconds");
-    constexpr auto setUp = &CarPark3LevelLayer::setUpSurvival;
-    static const Mission missions[] = {
-        {SurvivalStage1Code, "Mission 1 - Don't let the security guards get you", text, 5, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
-        {SurvivalStage2Code, "Mission 2 - Don't let the security guards get you", text, 10, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
-        {SurvivalStage3Code, "Mission 3 - Don't let the security guards get you", text, 15, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
-        {SurvivalStage4Code, "Mission 4 - Don't let the security guards get you", text, 20, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
-        {SurvivalStage5Code, "Mission 5 - Don't let the security guards get you", text, 25, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
-        {SurvivalStage6Code, "Mission 6 - Don't let the security guards get you", text, 30, "1011",
-            PassTest::LastedLimit, ContactHook::None, setUp},
+    static const PeopleMissionRow<CarPark3LevelLayer> missions[] = {
+        {SurvivalStage1Code, 5, &CarPark3LevelLayer::setUpSurvival},
+        {SurvivalStage2Code, 10, &CarPark3LevelLayer::setUpSurvival},
+        {SurvivalStage3Code, 15, &CarPark3LevelLayer::setUpSurvival},
+        {SurvivalStage4Code, 20, &CarPark3LevelLayer::setUpSurvival},
+        {SurvivalStage5Code, 25, &CarPark3LevelLayer::setUpSurvival},
+        {SurvivalStage6Code, 30, &CarPark3LevelLayer::setUpSurvival},
     };
-    addMissions(missions);
+    addSurvivalMissions("the security guards", missions);
 }
 
 void CarPark3LevelLayer::createDemolitionTrialStageRules()
 {
-    constexpr MissionText text = withPassRequirement("Hit everyone within %d seconds");
-    constexpr auto setUp = &CarPark3LevelLayer::setUpDemolition;
-    static const Mission missions[] = {
-        {DemolitionStage1Code, "Mission 1 - Hit Everyone", text, 5, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
-        {DemolitionStage2Code, "Mission 2 - Hit Everyone", text, 10, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
-        {DemolitionStage3Code, "Mission 3 - Hit Everyone", text, 15, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
-        {DemolitionStage4Code, "Mission 4 - Hit Everyone", text, 20, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
-        {DemolitionStage5Code, "Mission 5 - Hit Everyone", text, 40, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
-        {DemolitionStage6Code, "Mission 6 - Hit Everyone", text, 40, "1110", PassTest::WithinLimit, ContactHook::None,
-            setUp},
+    static const PeopleMissionRow<CarPark3LevelLayer> missions[] = {
+        {DemolitionStage1Code, 5, &CarPark3LevelLayer::setUpDemolition},
+        {DemolitionStage2Code, 10, &CarPark3LevelLayer::setUpDemolition},
+        {DemolitionStage3Code, 15, &CarPark3LevelLayer::setUpDemolition},
+        {DemolitionStage4Code, 20, &CarPark3LevelLayer::setUpDemolition},
+        {DemolitionStage5Code, 40, &CarPark3LevelLayer::setUpDemolition},
+        {DemolitionStage6Code, 40, &CarPark3LevelLayer::setUpDemolition},
     };
-    addMissions(missions);
+    addHitEveryoneMissions(missions);
 }
 
 // --- Set-ups -------------------------------------------------------------------------------
@@ -304,14 +288,7 @@ void CarPark3LevelLayer::setUpTimeTrial(MissionSetUp& steps)
     if (course == nullptr) {
         return;
     }
-    if (course->laps > 0) {
-        _course.beginLaps(steps, course->laps);
-        steps.clearParkedCars();
-        _course.layLapGates(steps, course->reverseGrid, course->startRotation);
-    } else {
-        steps.clearParkedCars();
-        _course.layPointToPointGates(steps, course->reverseGrid, course->startRotation);
-    }
+    _course.setUpCarParkCourse(steps, course->reverseGrid, course->laps, course->startRotation);
     steps.parkOnBays(_parkingBayPositions, course->parked, ParkedCarScale);
     if (course->walkers) {
         steps.addPeople(PersonType::Pedestrian, Walkers);

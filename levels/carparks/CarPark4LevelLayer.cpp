@@ -225,42 +225,28 @@ void CarPark4LevelLayer::createTimeTrialStageRules()
 
 void CarPark4LevelLayer::createTimeSurvivalStageRules()
 {
-    constexpr MissionText text = withPassRequirement("Last a minimum of %d seconds");
-    static const Mission missions[] = {
-        {SurvivalStage1Code, "Mission 1 - Don't let the security guards get you", text, 20, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival1},
-        {SurvivalStage2Code, "Mission 2 - Don't let the security guards get you", text, 20, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival2},
-        {SurvivalStage3Code, "Mission 3 - Don't let the security guards get you", text, 30, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival3},
-        {SurvivalStage4Code, "Mission 4 - Don't let the security guards get you", text, 20, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival4},
-        {SurvivalStage5Code, "Mission 5 - Don't let the security guards get you", text, 40, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival5},
-        {SurvivalStage6Code, "Mission 6 - Don't let the security guards get you", text, 60, "1011",
-            PassTest::LastedLimit, ContactHook::None, &CarPark4LevelLayer::setUpSurvival6},
+    static const PeopleMissionRow<CarPark4LevelLayer> missions[] = {
+        {SurvivalStage1Code, 20, &CarPark4LevelLayer::setUpSurvival1},
+        {SurvivalStage2Code, 20, &CarPark4LevelLayer::setUpSurvival2},
+        {SurvivalStage3Code, 30, &CarPark4LevelLayer::setUpSurvival3},
+        {SurvivalStage4Code, 20, &CarPark4LevelLayer::setUpSurvival4},
+        {SurvivalStage5Code, 40, &CarPark4LevelLayer::setUpSurvival5},
+        {SurvivalStage6Code, 60, &CarPark4LevelLayer::setUpSurvival6},
     };
-    addMissions(missions);
+    addSurvivalMissions("the security guards", missions);
 }
 
 void CarPark4LevelLayer::createDemolitionTrialStageRules()
 {
-    constexpr MissionText text = withPassRequirement("Hit everyone within %d seconds");
-    static const Mission missions[] = {
-        {DemolitionStage1Code, "Mission 1 - Hit Everyone", text, 15, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition1},
-        {DemolitionStage2Code, "Mission 2 - Hit Everyone", text, 50, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition2},
-        {DemolitionStage3Code, "Mission 3 - Hit Everyone", text, 50, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition3},
-        {DemolitionStage4Code, "Mission 4 - Hit Everyone", text, 50, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition4},
-        {DemolitionStage5Code, "Mission 5 - Hit Everyone", text, 50, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition5},
-        {DemolitionStage6Code, "Mission 6 - Hit Everyone", text, 50, "1110", PassTest::WithinLimit, ContactHook::None,
-            &CarPark4LevelLayer::setUpDemolition6},
+    static const PeopleMissionRow<CarPark4LevelLayer> missions[] = {
+        {DemolitionStage1Code, 15, &CarPark4LevelLayer::setUpDemolition1},
+        {DemolitionStage2Code, 50, &CarPark4LevelLayer::setUpDemolition2},
+        {DemolitionStage3Code, 50, &CarPark4LevelLayer::setUpDemolition3},
+        {DemolitionStage4Code, 50, &CarPark4LevelLayer::setUpDemolition4},
+        {DemolitionStage5Code, 50, &CarPark4LevelLayer::setUpDemolition5},
+        {DemolitionStage6Code, 50, &CarPark4LevelLayer::setUpDemolition6},
     };
-    addMissions(missions);
+    addHitEveryoneMissions(missions);
 }
 
 // --- Set-ups -------------------------------------------------------------------------------
@@ -271,17 +257,11 @@ void CarPark4LevelLayer::setUpTimeTrial(MissionSetUp& steps)
     if (course == nullptr) {
         return;
     }
-    if (course->laps > 0) {
-        _course.beginLaps(steps, course->laps);
-        steps.clearParkedCars();
+    _course.setUpCarParkCourse(steps, course->reverseGrid, course->laps, course->startRotation, [&] {
         if (course->nightFirst) {
             steps.nightOn();
         }
-        _course.layLapGates(steps, course->reverseGrid, course->startRotation);
-    } else {
-        steps.clearParkedCars();
-        _course.layPointToPointGates(steps, course->reverseGrid, course->startRotation);
-    }
+    });
     if (course->parkedCars) {
         addCarsForDemolitionMode();
     }

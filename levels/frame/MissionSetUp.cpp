@@ -245,12 +245,7 @@ StandardCarType MissionSetUp::randomCarType()
 void MissionSetUp::parkOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
     std::optional<StandardCarType> type)
 {
-    for (const BayCar& car : cars) {
-        if (car.bay < 0 || car.bay >= static_cast<int>(bays.size())) {
-            continue;
-        }
-        parkCar(type ? *type : randomCarType(), car.rotation, bays[static_cast<std::size_t>(car.bay)], scale);
-    }
+    _level.parkCarsOnBays(bays, cars, scale, type);
 }
 
 void MissionSetUp::nightOn()

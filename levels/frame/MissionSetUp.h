@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
+#include "levels/frame/BayCar.h"
 #include "game/records/PersonType.h"
 #include "game/records/PowerUpType.h"
 #include "game/records/StandardCarType.h"
@@ -129,10 +130,7 @@ public:
     static StandardCarType randomCarType();
     // Parked cars on a level's bays, made in the order given: each at its bay's point with its
     // rotation, of the type given or, without one, of a random ordinary type drawn for each.
-    struct BayCar {
-        int bay;
-        float rotation;
-    };
+    using BayCar = ::BayCar;
     void parkOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
         std::optional<StandardCarType> type = std::nullopt);
 
