@@ -1,6 +1,10 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/arenas/CricketPitchLevelLayer.h"
+#include "levels/arenas/DrivingSchool1LevelLayer.h"
+#include "levels/arenas/GolfFieldLevelLayer.h"
+#include "levels/arenas/NightClubLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
 #include "levels/carparks/CarPark3LevelLayer.h"
@@ -20,4 +24,8 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<CarPark5LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark6LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark7LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CricketPitchLevelLayer>();
+    LevelLayerFactory::registerLevelClass<GolfFieldLevelLayer>();
+    LevelLayerFactory::registerLevelClass<NightClubLevelLayer>();
+    LevelLayerFactory::registerLevelClass<DrivingSchool1LevelLayer>();
 }

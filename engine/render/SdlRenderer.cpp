@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -225,6 +227,11 @@ void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const Rend
     // texture coordinates and some corner orders wrong on that path.
     _scratchVertices.clear();
     _scratchIndices.clear();
+    int textureWidth = 0;
+    int textureHeight = 0;
+    if (sdl != nullptr)
+        SDL_QueryTexture(sdl, nullptr, nullptr, &textureWidth, &textureHeight);
+    const float textureSide = static_cast<float>(std::max(textureWidth, textureHeight));
     bool copied = false;
     for (int i = 0; i + 2 < indexCount;) {
         if (_plainQuadCopies && i + 5 < indexCount && indices[i] == indices[i + 3] && indices[i + 2] == indices[i + 4] &&
@@ -234,10 +241,7 @@ void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const Rend
             i += 6;
             continue;
         }
-        for (int k = 0; k < 3; ++k) {
-            _scratchIndices.push_back(static_cast<int>(_scratchVertices.size()));
-            _scratchVertices.push_back(vertices[indices[i + k]]);
-        }
+        addScratchTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], textureSide, 0);
         i += 3;
     }
     drawScratchTriangles(sdl);
@@ -245,6 +249,50 @@ void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const Rend
         // Triangles take their colour from their corners alone.
         SDL_SetTextureColorMod(sdl, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdl, 255);
+    }
+}
+
+namespace {
+
+RenderVertex midpoint(const RenderVertex& a, const RenderVertex& b)
+{
+    auto mean = [](std::uint8_t p, std::uint8_t q) { return static_cast<std::uint8_t>((p + q + 1) / 2); };
+    RenderVertex m;
+    m.x = (a.x + b.x) * 0.5f;
+    m.y = (a.y + b.y) * 0.5f;
+    m.r = mean(a.r, b.r);
+    m.g = mean(a.g, b.g);
+    m.b = mean(a.b, b.b);
+    m.a = mean(a.a, b.a);
+    m.u = (a.u + b.u) * 0.5f;
+    m.v = (a.v + b.v) * 0.5f;
+    return m;
+}
+
+} // namespace
+
+void SdlRenderer::addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
+                                     float textureSide, int depth)
+{
+    // SDL's software triangles work in 32-bit fixed point: once twice the triangle's area in
+    // pixels, times four, times the texture's size passes 2^31, the texture coordinates
+    // overflow (a picture covering the 960 x 640 window draws one half from the wrong texels).
+    // Such triangles go out as the four made by joining the midpoints of their sides, until
+    // well inside the limit.
+    constexpr double Limit = 1u << 30;
+    const double twiceArea = std::fabs(static_cast<double>(b.x - a.x) * (c.y - a.y) -
+                                       static_cast<double>(b.y - a.y) * (c.x - a.x));
+    if (depth < 8 && twiceArea * 4.0 * std::max(1.0f, textureSide) > Limit) {
+        const RenderVertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+        addScratchTriangle(a, ab, ca, textureSide, depth + 1);
+        addScratchTriangle(ab, b, bc, textureSide, depth + 1);
+        addScratchTriangle(ca, bc, c, textureSide, depth + 1);
+        addScratchTriangle(ab, bc, ca, textureSide, depth + 1);
+        return;
+    }
+    for (const RenderVertex* corner : {&a, &b, &c}) {
+        _scratchIndices.push_back(static_cast<int>(_scratchVertices.size()));
+        _scratchVertices.push_back(*corner);
     }
 }
 
@@ -271,11 +319,8 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
         return false;
     drawScratchTriangles(texture); // what came before stays below
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
-    if (quad.kind == PlainQuad::Kind::Fill) {
-        SDL_SetRenderDrawColor(_renderer, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
-        SDL_RenderFillRect(_renderer, &destination);
-        return true;
-    }
+    if (quad.kind == PlainQuad::Kind::Fill)
+        return fill(destination, quad.color);
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
@@ -285,6 +330,22 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
         SDL_RenderCopyEx(_renderer, texture, &source, &destination, quad.angle, nullptr,
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     return true;
+}
+
+bool SdlRenderer::fill(const SDL_Rect& area, RenderColor color)
+{
+    SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(_renderer, &drawMode);
+    // Opaque over anything is the same picture without reading what is below, and SDL's
+    // plain fill is several times faster than its blended one.
+    const bool opaque = drawMode == SDL_BLENDMODE_BLEND && color.a == 255;
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+    const bool drawn = SDL_RenderFillRect(_renderer, &area) == 0;
+    if (opaque)
+        SDL_SetRenderDrawBlendMode(_renderer, drawMode);
+    return drawn;
 }
 
 void SdlRenderer::backendSetTarget(TextureHandle target)

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -72,8 +73,13 @@ private:
     // (nothing drawn) otherwise. Triangles collected so far are sent first.
     bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
                        const RenderVertex& c, const RenderVertex& d);
+    // Collects a triangle with its own vertices, split first when too large for SDL.
+    void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
+                            int depth);
     // Sends the triangles collected in the scratch buffers.
     void drawScratchTriangles(SDL_Texture* texture);
+    // Fills the pixel rectangle in the colour with the current draw blend mode.
+    bool fill(const SDL_Rect& area, RenderColor color);
     // The pixel format textures are made in; pixels always come in as RGBA bytes.
     std::uint32_t textureFormat() const;
     bool upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch);

@@ -25,7 +25,6 @@ public:
 
 protected:
     AmbulanceCar() = default;
-    friend class Car;
 
 private:
     EmergencyLights _lights;

@@ -21,7 +21,6 @@ public:
 
 protected:
     PoliceCar() = default;
-    friend class Car;
 
 private:
     EmergencyLights _lights;

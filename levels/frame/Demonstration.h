@@ -13,6 +13,10 @@ struct Demonstration {
     float wheelSeconds = 0.0f;   // TouchSteeringWheel: the value the layer keeps
     bool carOrWheelVoice = false; // TouchSteeringWheel: "touch car or wheel" rather than "only the wheel"
     int carFacing = 0;           // DragCarOverFinishLine: 0 turns the car by -90, 3 by 180
+    // The popup's message moves up this far to make room for the demonstration, and takes
+    // this scale.
+    float messageRaise = 30.0f;
+    float messageScale = 1.0f;
 
     static constexpr Demonstration none() { return {}; }
     static constexpr Demonstration dragCar() { return {Kind::DragCar, 0.0f, false, 0}; }
@@ -25,6 +29,15 @@ struct Demonstration {
     static constexpr Demonstration dragCarOverFinishLine(int carFacing)
     {
         return {Kind::DragCarOverFinishLine, 0.0f, false, carFacing};
+    }
+
+    // The same demonstration with the message placed otherwise.
+    constexpr Demonstration withMessage(float raise, float scale) const
+    {
+        Demonstration placed = *this;
+        placed.messageRaise = raise;
+        placed.messageScale = scale;
+        return placed;
     }
 
     bool shown() const { return kind != Kind::None; }

@@ -28,7 +28,6 @@ const engine::Size DemonstrationPopupSize(250.0f, 310.0f);
 constexpr int DemonstrationZOrder = 9;
 constexpr float DemonstrationScale = 0.5f;
 constexpr float DemonstrationDropBelowCentre = 45.0f;
-constexpr float MessageRaise = 30.0f;
 
 bool eitherShapeHasCategory(const engine::PhysicsContact& contact, int category)
 {
@@ -103,6 +102,10 @@ void FramedLevelLayer::createStageRules()
     // the texts of the number it had before.
     currentRule = StageRule();
     _demonstrations.clear();
+    if (_settings.missions == LevelFrameSettings::Missions::BurnOutWhateverGameType) {
+        createBurnOutStageRules();
+        return;
+    }
     switch (gameType) {
     case GameType::TimeTrial: createTimeTrialStageRules(); break;
     case GameType::Demolition: createDemolitionTrialStageRules(); break;
@@ -217,7 +220,10 @@ void FramedLevelLayer::showMissionStatementToPlayer()
             DemonstrationPopupSize.height / 2.0f - DemonstrationDropBelowCentre);
         layer->setScale(DemonstrationScale);
     }
-    popup->moveMessageLablePositionUp(MessageRaise);
+    popup->moveMessageLablePositionUp(demonstration.messageRaise);
+    if (demonstration.messageScale != 1.0f && popup->getMessageLabel() != nullptr) {
+        popup->getMessageLabel()->setScale(demonstration.messageScale);
+    }
     addChild(popup, PopupZOrder);
     popup->showPopup();
 }

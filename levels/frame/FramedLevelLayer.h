@@ -38,7 +38,8 @@ public:
     // mission's set-up). A level with more state of its own overrides it and calls this.
     void reset() override;
 
-    // Empties the mission list, then builds the missions of the level's game type.
+    // Empties the mission list, then builds the missions of the level's game type (or its
+    // burnout missions, when its settings say so).
     void createStageRules() override;
 
     bool doesMissionStatementNeedToBeShowToPlayer() override { return true; }
@@ -80,6 +81,7 @@ protected:
     virtual void createTimeTrialStageRules() {}
     virtual void createDemolitionTrialStageRules() {}
     virtual void createTimeSurvivalStageRules() {}
+    virtual void createBurnOutStageRules() {}
 
     // Appends the missions of a table, in order, with their texts made for the current stage.
     template <class LevelClass, std::size_t N>

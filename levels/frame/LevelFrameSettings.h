@@ -18,4 +18,12 @@ struct LevelFrameSettings {
     };
     Light light = Light::None;
     float lightZ = 0.0f;
+
+    // Which missions createStageRules builds: those of the level's game type, or the
+    // burnout missions whatever game type the level was made with (the burnout arenas).
+    enum class Missions {
+        ByGameType,
+        BurnOutWhateverGameType,
+    };
+    Missions missions = Missions::ByGameType;
 };

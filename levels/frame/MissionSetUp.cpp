@@ -2,6 +2,8 @@
 
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Rect.h"
 #include "game/look/VisibleRect.h"
@@ -256,4 +258,13 @@ void MissionSetUp::nightOn()
 void MissionSetUp::later(float seconds, std::function<void()> call)
 {
     _level.runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::Call::create(std::move(call))));
+}
+
+void MissionSetUp::pulse(engine::Node* node, float factor, float seconds)
+{
+    if (node == nullptr) {
+        return;
+    }
+    auto* swell = engine::ScaleBy::create(seconds, factor);
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(swell, swell->reverse())));
 }

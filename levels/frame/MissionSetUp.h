@@ -108,6 +108,8 @@ public:
     void columnsOfFive(int first, std::initializer_list<float> columnsX);
 
     // Behaviours.
+    // Swells the node by the factor over the seconds and back, without end.
+    void pulse(engine::Node* node, float factor, float seconds);
     void everybodyLooksAtCar();
     void chaseCar(int from, int to);
 

@@ -127,13 +127,12 @@ protected:
     {
         Director::getInstance()->setContentScaleFactor(2.0f);
         Scene* scene = Scene::create();
-        // Just under full screen: SDL's triangles cannot draw a full-screen picture (see below).
-        Sprite* background = Sprite::createWithTexture(markedTexture("test-background", 880, 600));
+        Sprite* background = Sprite::createWithTexture(markedTexture("test-background", 960, 640));
         background->setPosition(240.0f, 160.0f);
         scene->addChild(background);
 
         Texture* sheet = markedTexture("test-sheet", 128, 128);
-        _marks = RenderTexture::create(440.0f, 300.0f);
+        _marks = RenderTexture::create(480.0f, 320.0f);
         _marks->setPosition(240.0f, 160.0f);
         _sheet = sheet;
         scene->addChild(_marks);
@@ -265,9 +264,11 @@ TEST_F(PlainQuadPictureTest, CopiesDrawTheSamePictureAsTriangles)
     EXPECT_LT(unlike, width * height / 1000);
 }
 
-// SDL's software triangles overflow on a picture as large as the desktop window and draw one
-// half of it from the wrong texels; the copy lays it down texel for texel.
-TEST_F(PlainQuadPictureTest, AFullScreenPictureIsCopiedTexelForTexel)
+namespace {
+
+// An opaque picture of the desktop window's size whose texels all differ from their
+// neighbours by a step or two, shown by a sprite covering the whole window.
+Scene* fullScreenPicture(PixelBuffer& expected)
 {
     Director::getInstance()->setContentScaleFactor(2.0f);
     PixelBuffer pixels;
@@ -277,23 +278,45 @@ TEST_F(PlainQuadPictureTest, AFullScreenPictureIsCopiedTexelForTexel)
             std::uint8_t* p = pixels.rgba.data() + (static_cast<std::size_t>(y) * 960 + x) * 4;
             p[0] = static_cast<std::uint8_t>(x / 4);
             p[1] = static_cast<std::uint8_t>(y / 3);
-            p[2] = static_cast<std::uint8_t>((x + y) % 256);
+            p[2] = static_cast<std::uint8_t>((x + y) / 7);
             p[3] = 255;
         }
     }
-    const PixelBuffer expected = pixels;
+    expected = pixels;
     Image image;
     image.initWithPixels(std::move(pixels));
     Scene* scene = Scene::create();
     Sprite* background = Sprite::createWithTexture(TextureCache::getInstance()->addImage(&image, "full-screen"));
     background->setPosition(240.0f, 160.0f);
     scene->addChild(background);
+    return scene;
+}
 
-    const PixelBuffer drawn = draw(scene, true);
-    ASSERT_EQ(drawn.rgba.size(), expected.rgba.size());
-    int wrong = 0;
-    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4)
-        wrong += drawn.rgba[i] != expected.rgba[i] || drawn.rgba[i + 1] != expected.rgba[i + 1] ||
-                 drawn.rgba[i + 2] != expected.rgba[i + 2];
-    EXPECT_EQ(wrong, 0);
+// Pixels whose colour is more than `tolerance` from the expected picture's.
+int pixelsOff(const PixelBuffer& drawn, const PixelBuffer& expected, int tolerance)
+{
+    if (drawn.rgba.size() != expected.rgba.size())
+        return static_cast<int>(expected.rgba.size() / 4);
+    int off = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); i += 4) {
+        int worst = 0;
+        for (int k = 0; k < 3; ++k)
+            worst = std::max(worst, std::abs(drawn.rgba[i + k] - expected.rgba[i + k]));
+        off += worst > tolerance;
+    }
+    return off;
+}
+
+} // namespace
+
+// SDL's software triangles overflow on a picture as large as the desktop window and draw one
+// half of it from the wrong texels. The copy lays it down texel for texel; triangles (a quad
+// that is not plain, or copies turned off) are split until they draw right.
+TEST_F(PlainQuadPictureTest, AFullScreenPictureIsDrawnFromTheRightTexels)
+{
+    PixelBuffer expected;
+    Scene* scene = fullScreenPicture(expected);
+    EXPECT_EQ(pixelsOff(draw(scene, true), expected, 0), 0);
+    // Nearest texels picked by the triangles may sit one step off the exact ones.
+    EXPECT_EQ(pixelsOff(draw(scene, false), expected, 2), 0);
 }
