@@ -259,14 +259,14 @@ void CarPark4LevelLayer::setUpTimeTrial(MissionSetUp& steps)
     }
     _course.setUpCarParkCourse(steps, course->reverseGrid, course->laps, course->startRotation, [&] {
         if (course->nightFirst) {
-            steps.nightOn();
+            steps.nightMode(true);
         }
     });
     if (course->parkedCars) {
         addCarsForDemolitionMode();
     }
     if (!course->nightFirst) {
-        steps.nightOn();
+        steps.nightMode(true);
     }
 }
 
@@ -282,7 +282,7 @@ void CarPark4LevelLayer::setUpSurvival1(MissionSetUp& steps)
     guardsAtNight(steps, 20, 0, 10);
     steps.lineUp(0, 10, GuardSpacing, FacingDown, steps.cx - 100.0f, steps.bottom);
     steps.lineUp(10, 20, GuardSpacing, FacingDown, steps.cx + 100.0f, steps.bottom);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpSurvival2(MissionSetUp& steps)
@@ -291,7 +291,7 @@ void CarPark4LevelLayer::setUpSurvival2(MissionSetUp& steps)
     const float spacing = steps.h / static_cast<float>(steps.numberOfPeople());
     steps.lineAcross(0, 10, spacing, FacingDown, steps.cx - 100.0f, steps.cy + 100.0f);
     steps.lineAcross(10, 20, spacing, FacingDown, steps.cx - 100.0f, steps.cy - 150.0f);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpSurvival3(MissionSetUp& steps)
@@ -301,7 +301,7 @@ void CarPark4LevelLayer::setUpSurvival3(MissionSetUp& steps)
     steps.lineUp(5, 10, GuardSpacing, FacingDown, steps.cx - 100.0f, 30.0f);
     steps.lineUp(10, 15, GuardSpacing, FacingDown, steps.cx + 50.0f, 150.0f);
     steps.lineUp(15, 30, GuardSpacing, FacingDown, steps.cx + 100.0f, 150.0f);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpSurvival4(MissionSetUp& steps)
@@ -313,21 +313,21 @@ void CarPark4LevelLayer::setUpSurvival4(MissionSetUp& steps)
     steps.lineUp(10, 15, GuardSpacing, FacingDown, steps.cx + 40.0f, 30.0f);
     steps.lineUp(15, 20, GuardSpacing, FacingDown, steps.cx + 60.0f, 150.0f);
     steps.lineUp(20, 25, GuardSpacing, FacingDown, steps.cx + 80.0f, 100.0f);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpSurvival5(MissionSetUp& steps)
 {
     guardsAtNight(steps, 40, 3, 10);
     steps.scatterAll(40, RandomMargin);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpSurvival6(MissionSetUp& steps)
 {
     guardsAtNight(steps, 60, 5, 15);
     steps.scatterAll(60, RandomMargin);
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::targetsAmongParkedCars(MissionSetUp& steps, int pedestrians, int tyres, int nitros)
@@ -362,7 +362,7 @@ void CarPark4LevelLayer::setUpDemolition1(MissionSetUp& steps)
     targetsAmongParkedCars(steps, 15, 3, 5);
     threeColumnsOfFive(steps);
     steps.everybodyLooksAtCar();
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpDemolition2(MissionSetUp& steps)
@@ -371,7 +371,7 @@ void CarPark4LevelLayer::setUpDemolition2(MissionSetUp& steps)
     threeColumnsOfFive(steps);
     steps.lineAcross(15, 50, TargetSpacing, FacingUp, 110.0f, 632.0f);
     steps.everybodyLooksAtCar();
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpDemolition3(MissionSetUp& steps)
@@ -381,7 +381,7 @@ void CarPark4LevelLayer::setUpDemolition3(MissionSetUp& steps)
     steps.lineAcross(15, 30, TargetSpacing, FacingUp, 100.0f, 632.0f);
     steps.lineUp(30, 50, TargetSpacing, FacingUp, 27.0f, 27.0f);
     steps.everybodyLooksAtCar();
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpDemolition4(MissionSetUp& steps)
@@ -392,7 +392,7 @@ void CarPark4LevelLayer::setUpDemolition4(MissionSetUp& steps)
     steps.lineUp(30, 40, TargetSpacing, FacingUp, 27.0f, 27.0f);
     steps.lineAcross(40, 50, TargetSpacing, FacingUp, 20.0f, 27.0f);
     steps.everybodyLooksAtCar();
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpDemolition5(MissionSetUp& steps)
@@ -400,7 +400,7 @@ void CarPark4LevelLayer::setUpDemolition5(MissionSetUp& steps)
     targetsAmongParkedCars(steps, 50, 10, 15);
     fiveGroupsAtRandom(steps);
     steps.everybodyLooksAtCar();
-    steps.nightOn();
+    steps.nightMode(true);
 }
 
 void CarPark4LevelLayer::setUpDemolition6(MissionSetUp& steps)
@@ -409,5 +409,5 @@ void CarPark4LevelLayer::setUpDemolition6(MissionSetUp& steps)
     targetsAmongParkedCars(steps, 50, 3, 5);
     fiveGroupsAtRandom(steps);
     steps.chaseCar(0, 25);
-    steps.nightOn();
+    steps.nightMode(true);
 }

@@ -234,6 +234,15 @@ void MissionSetUp::powerUpsAtRandom(const PowerUpMix& mix, const Span& x, const 
     }
 }
 
+void MissionSetUp::nightMode(bool on)
+{
+    if (on) {
+        _level.turnOnNightMode();
+    } else {
+        _level.turnOffNightMode();
+    }
+}
+
 engine::Sprite* MissionSetUp::parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain)
 {
     return _level.createStandardCarForUseOnLevel(type, rotation, point, scale, _level.getLevelLight(), plain);
@@ -248,11 +257,6 @@ void MissionSetUp::parkOnBays(const std::vector<engine::Vec2>& bays, const std::
     std::optional<StandardCarType> type)
 {
     _level.parkCarsOnBays(bays, cars, scale, type);
-}
-
-void MissionSetUp::nightOn()
-{
-    _level.turnOnNightMode();
 }
 
 void MissionSetUp::later(float seconds, std::function<void()> call)

@@ -126,6 +126,9 @@ public:
     };
     void powerUpsAtRandom(const PowerUpMix& mix, const Span& x, const Span& y);
 
+    // Light: the level's night mode on or off (lamps are the level's own).
+    void nightMode(bool on);
+
     // Parked cars: one of the type, lit by the level's light unless plain; null when the car
     // factory makes none.
     engine::Sprite* parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain = false);
@@ -135,9 +138,6 @@ public:
     using BayCar = ::BayCar;
     void parkOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
         std::optional<StandardCarType> type = std::nullopt);
-
-    // Light: the level's night mode.
-    void nightOn();
 
     // A call the level makes after the delay (an action of the level: a reset stops none).
     void later(float seconds, std::function<void()> call);
