@@ -52,10 +52,6 @@ protected:
     {
         PopupTest::SetUp();
         database = std::make_unique<SeededDatabase>();
-        // The race's own search paths are needed for the screens; the database is the seeded copy.
-        FileUtils::getInstance()->setAssetRoot(VELLUM_ASSET_DIR);
-        FileUtils::getInstance()->setSearchPaths(
-            {"ipad", "fonts/ipad", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
         Repository::ClientGameStatisticsRepository statistics(SeededDatabase::name(), SeededDatabase::path());
         statistics.AddOrUpdatePlayersStatisticsToDevice(GameStatistic());
         statistic = statistics.GetPlayerGameStatisticsOnDevice();
@@ -71,8 +67,8 @@ protected:
     {
         Director::getInstance()->getEventDispatcher()->removeEventListener(unlockedCarsListener);
         RaceFrontEndHooks::setSharePopupOpener(nullptr);
-        PopupTest::TearDown();
         database.reset();
+        PopupTest::TearDown();
     }
 
     GameOverPopupLayer* showBoard(const GamePlay& play, GameType type = GameType::TimeTrial)

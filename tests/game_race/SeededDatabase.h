@@ -19,15 +19,14 @@
 // program; every test gets its own copy of that file.
 class SeededDatabase {
 public:
+    // Makes the temporary folder the writable folder; the search paths are left alone.
     SeededDatabase()
+        : previousWritableFolder(engine::FileUtils::getInstance()->writableFolder())
     {
-        auto* files = engine::FileUtils::getInstance();
-        files->setAssetRoot(VELLUM_ASSET_DIR);
-        files->setSearchPaths({"Scripts"});
-        files->setWritableFolder(folder.path());
+        engine::FileUtils::getInstance()->setWritableFolder(folder.path());
         std::filesystem::copy_file(seededTemplate(), path());
     }
-    ~SeededDatabase() { engine::FileUtils::getInstance()->reset(); }
+    ~SeededDatabase() { engine::FileUtils::getInstance()->setWritableFolder(previousWritableFolder); }
     SeededDatabase(const SeededDatabase&) = delete;
     SeededDatabase& operator=(const SeededDatabase&) = delete;
 
@@ -68,19 +67,35 @@ public:
     }
 
 private:
+    // Seeded once, before the first test sets up its own engine state: the initializer finds
+    // its scripts through the start-up's "Scripts" search path, which is taken away again.
+    class SeedOnce : public ::testing::Environment {
+    public:
+        void SetUp() override { seededTemplate(); }
+    };
+
     static const std::string& seededTemplate()
     {
         static const std::unique_ptr<TempFolder> templateFolder = std::make_unique<TempFolder>();
         static const std::string file = [] {
+            auto* files = engine::FileUtils::getInstance();
+            files->reset();
+            files->setAssetRoot(VELLUM_ASSET_DIR);
+            files->setSearchPaths({"Scripts"});
             const std::string target = templateFolder->file("Database.db");
             QuindleStudios::Vellum2d::Client::DatabaseInitializer initializer(
                 std::string(VELLUM_ASSET_DIR) + "/Scripts/DatabaseScript.sql", "Database.db");
-            if (!initializer.Initialize(target))
+            const bool seeded = initializer.Initialize(target);
+            files->reset();
+            if (!seeded)
                 throw std::runtime_error("the first start failed");
             return target;
         }();
         return file;
     }
 
+    static inline ::testing::Environment* const seedOnce = ::testing::AddGlobalTestEnvironment(new SeedOnce);
+
+    std::string previousWritableFolder;
     TempFolder folder;
 };

@@ -86,7 +86,8 @@ protected:
     // Draws the running scene at the desktop's 960 x 640 over a grey background, writes it to
     // screens/<name>.png and returns how many pixels differ from the background.
     // A test whose scene painted render textures passes the renderer that painted them.
-    int saveScreen(const std::string& name, engine::SdlRenderer* painter = nullptr)
+    // `root`, when given, is drawn instead of the test's scene (a scene pushed over it).
+    int saveScreen(const std::string& name, engine::SdlRenderer* painter = nullptr, engine::Node* root = nullptr)
     {
         std::string error;
         std::unique_ptr<engine::SdlRenderer> own;
@@ -101,7 +102,7 @@ protected:
         engine::SdlRenderer* renderer = painter != nullptr ? painter : own.get();
         const engine::RenderColor background{90, 110, 90, 255};
         renderer->beginFrame(background);
-        _scene->visit(renderer, engine::AffineTransform::identity(), 0);
+        (root != nullptr ? root : _scene)->visit(renderer, engine::AffineTransform::identity(), 0);
         engine::PixelBuffer image;
         renderer->readPixels(image.rgba, image.width, image.height);
         renderer->endFrame();

@@ -1,0 +1,469 @@
+// The race scene on a seeded database with the test level registered for the golf field:
+// a stage played end to end through injected touches, scoring, the end of an attempt and
+// every row it writes, the pause menu and its options, leaving, and failing loads and saves.
+#include "tests/game_level/TestLevelLayer.h"
+#include "tests/game_race/SeededDatabase.h"
+#include "tests/support/PopupTestSupport.h"
+
+#include "data/Repository/ClientCarRepository.h"
+#include "data/Repository/ClientLevelRepository.h"
+#include "engine/director/Director.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/plugin/FakeAnalyticsPlugin.h"
+#include "engine/ui/Button.h"
+#include "game/level/LevelLayerFactory.h"
+#include "game/overlays/CarHornLayer.h"
+#include "game/overlays/HUDLayer.h"
+#include "game/overlays/TimeLayer.h"
+#include "game/overlays/TrafficLightLayer.h"
+#include "game/popups/ExitGamePopupLayer.h"
+#include "game/popups/GameOverPopupLayer.h"
+#include "game/popups/InstructionsPopupLayer.h"
+#include "game/popups/PopupLayer.h"
+#include "game/popups/RaceFrontEndHooks.h"
+#include "game/race/RaceScene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using namespace QuindleStudios::Vellum2d::Client;
+using Model::GameState;
+using Model::GameType;
+
+namespace {
+
+class RaceSceneTest : public PopupTest {
+protected:
+    void SetUp() override
+    {
+        PopupTest::SetUp();
+        database = std::make_unique<SeededDatabase>();
+        analytics = static_cast<FakeAnalyticsPlugin*>(AnalyticsPlugin::install(std::make_unique<FakeAnalyticsPlugin>()));
+        LevelLayerFactory::getInstance()->setLevelClass("GOLF1", &TestLevelLayer::create);
+        // The golf field's first burnout plays the test level's lap mission (passed within 30 s).
+        database->exec(std::string("UPDATE Stage SET Code = '") + TestLevelLayer::LapCode
+                       + "', PassRequirement = 30 WHERE Code = 'GOLF1_BurnOut_S1'");
+        level = levels().FindByCodeOnDevice("GOLF1");
+        car = Repository::ClientCarRepository(SeededDatabase::name(), SeededDatabase::path()).GetCarByCodeOnDevice("FREECAR1");
+        wizard = Scene::create();
+        Director::getInstance()->pushScene(wizard);
+        harness().step();
+    }
+
+    void TearDown() override
+    {
+        LevelLayerFactory::getInstance()->removeLevelClass("GOLF1");
+        RaceFrontEndHooks::setSettingsSceneFactory(nullptr);
+        harness().stepFrames(2);
+        database.reset();
+        PopupTest::TearDown();
+        AnalyticsPlugin::install(nullptr);
+    }
+
+    Repository::ClientLevelRepository levels() const
+    {
+        return Repository::ClientLevelRepository(SeededDatabase::name(), SeededDatabase::path());
+    }
+    Model::Stage stageRow(const std::string& code) const { return levels().FindStageByCodeOnDevice(code); }
+
+    // The race pushed over the wizard, as the play wizard pushes it, and entered.
+    RaceScene* pushRace(GameType type = GameType::BurnOut, const std::string& stageCode = TestLevelLayer::LapCode)
+    {
+        Scene* scene = RaceScene::createScene(type, car, level, stageRow(stageCode),
+            [this](const GameType& completedType, const Model::Level& completedLevel) {
+                completed.emplace_back(completedType, completedLevel.Code());
+            });
+        EXPECT_NE(scene, nullptr);
+        if (scene == nullptr)
+            return nullptr;
+        raceScene = scene;
+        Director::getInstance()->pushScene(scene);
+        harness().step();
+        return findFirst<RaceScene>(scene);
+    }
+
+    // Dismisses the mission statement with a tap on its Ok and lets the traffic light run.
+    void startPlaying(RaceScene* race)
+    {
+        harness().stepSeconds(0.5f);
+        auto* mission = findFirst<InstructionsPopupLayer>(race);
+        ASSERT_NE(mission, nullptr);
+        tapNode(findButton(mission, "Ok"));
+        harness().stepSeconds(1.4f);
+        ASSERT_EQ(race->getGameState(), GameState::Playing);
+    }
+
+    template <class T>
+    T* popupOn(RaceScene* race) const
+    {
+        for (Node* child : race->getChildren())
+            if (auto* popup = dynamic_cast<T*>(child))
+                return popup;
+        return nullptr;
+    }
+
+    bool showsErrorPopup(RaceScene* race, const std::string& title) const
+    {
+        PopupLayer* popup = popupOn<PopupLayer>(race);
+        return popup != nullptr && showsText(popup, title);
+    }
+
+    int statistic(const std::string& table, const std::string& column) const
+    {
+        return database->scalar<int>("SELECT " + column + " FROM " + table);
+    }
+
+    std::unique_ptr<SeededDatabase> database;
+    FakeAnalyticsPlugin* analytics = nullptr;
+    Model::Level level;
+    Model::CarInfo car;
+    Scene* wizard = nullptr;
+    Scene* raceScene = nullptr;
+    std::vector<std::pair<GameType, std::string>> completed;
+};
+
+TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRow)
+{
+    RaceScene* race = pushRace();
+    ASSERT_NE(race, nullptr);
+    EXPECT_EQ(race->getGameState(), GameState::Ready);
+    EXPECT_TRUE(played("donut_mode.mp3"));
+    EXPECT_FALSE(race->getHud()->isVisible());
+    EXPECT_GT(saveScreen("race-mission", nullptr, raceScene), 20000);
+
+    startPlaying(race);
+    EXPECT_TRUE(race->getHud()->isVisible());
+    EXPECT_TRUE(race->getPauseButton()->isEnabled());
+    EXPECT_EQ(analytics->events(), std::vector<std::string>{"Playing Game. BurnOut"});
+    EXPECT_GT(saveScreen("race-playing", nullptr, raceScene), 20000);
+
+    tapNode(race->getHornLayer());
+    EXPECT_TRUE(played("carhorn.mp3"));
+    EXPECT_DOUBLE_EQ(race->getGamePlay().Score, 10);
+
+    harness().stepSeconds(20.0f); // the burnout clock runs out 20 s after the light
+    EXPECT_EQ(race->getGameState(), GameState::Stopped);
+    EXPECT_TRUE(played("game-over.mp3"));
+    EXPECT_EQ(race->getGameOverPopup(), nullptr);
+    EXPECT_EQ(database->count("GamePlay"), 0);
+
+    harness().stepSeconds(2.2f);
+    GameOverPopupLayer* board = race->getGameOverPopup();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(race->getGamePlay().Passed);
+    EXPECT_NEAR(race->getGamePlay().TimePlayed, 20.0, 0.05);
+
+    EXPECT_EQ(statistic("GameStatistic", "NumberOfGamesPlayed"), 1);
+    EXPECT_EQ(statistic("GameStatistic", "CurrentTotalScore"), 10);
+    EXPECT_NEAR(database->scalar<double>("SELECT TotalTimePlayed FROM GameStatistic"), 20.0, 0.05);
+    EXPECT_NE(database->scalar<std::string>("SELECT DateTimeUtcLastPlayed FROM GameStatistic"), "");
+    EXPECT_EQ(database->scalar<int>("SELECT NumberOfGamesPlayed FROM CarStatistic WHERE CarId = "
+                                    + std::to_string(car.Id())), 1);
+    EXPECT_EQ(database->scalar<int>("SELECT CurrentTotalScore FROM LevelStatistic WHERE LevelId = "
+                                    + std::to_string(level.Id())), 10);
+    EXPECT_EQ(stageRow(TestLevelLayer::LapCode).NumberOfTimesPlayed(), 1);
+    ASSERT_EQ(database->count("GamePlay"), 1);
+    EXPECT_EQ(database->scalar<std::string>("SELECT LevelName FROM GamePlay"), "Golf Field");
+    EXPECT_EQ(database->scalar<std::string>("SELECT GameTypeName FROM GamePlay"), "GameType::BurnOut");
+    EXPECT_EQ(database->scalar<int>("SELECT GameTypeId FROM GamePlay"), 3);
+    EXPECT_EQ(database->scalar<std::string>("SELECT CarName FROM GamePlay"), car.Make());
+    EXPECT_EQ(database->scalar<int>("SELECT StageId FROM GamePlay"), stageRow(TestLevelLayer::LapCode).Id());
+    EXPECT_EQ(database->scalar<int>("SELECT Completed FROM GamePlay"), 1);
+    // The board settled the attempt: the next stage is open.
+    EXPECT_TRUE(stageRow("GOLF1_BurnOut_S2").Unlocked());
+
+    harness().stepSeconds(1.0f);
+    EXPECT_GT(saveScreen("race-game-over", nullptr, raceScene), 20000);
+
+    // Next Stage plays the golf field's second burnout.
+    tapNode(board->getNextStageButton());
+    harness().step();
+    EXPECT_EQ(race->getGameOverPopup(), nullptr);
+    EXPECT_EQ(race->getStage().Code(), "GOLF1_BurnOut_S2");
+    EXPECT_EQ(race->getGameState(), GameState::Ready);
+}
+
+TEST_F(RaceSceneTest, NextStageAfterTheLastOneRaisesLevelCompleted)
+{
+    database->exec("UPDATE Stage SET Code = 'GOLF1_BurnOut_S1' WHERE Code = '" + std::string(TestLevelLayer::LapCode) + "'");
+    database->exec(std::string("UPDATE Stage SET Code = '") + TestLevelLayer::LapCode
+                   + "', PassRequirement = 30 WHERE Code = 'GOLF1_BurnOut_S2'");
+    RaceScene* race = pushRace();
+    startPlaying(race);
+    harness().stepSeconds(23.0f);
+    ASSERT_NE(race->getGameOverPopup(), nullptr);
+    harness().stepSeconds(1.0f);
+
+    tapNode(race->getGameOverPopup()->getNextStageButton());
+    harness().step();
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].first, GameType::BurnOut);
+    EXPECT_EQ(completed[0].second, "GOLF1");
+}
+
+TEST_F(RaceSceneTest, PlayAgainFromTheBoardStartsOverWithTheStoredStage)
+{
+    RaceScene* race = pushRace();
+    startPlaying(race);
+    harness().stepSeconds(23.0f);
+    GameOverPopupLayer* board = race->getGameOverPopup();
+    ASSERT_NE(board, nullptr);
+    harness().stepSeconds(1.0f);
+    tapNode(board->getPlayAgainButton());
+    harness().step();
+    EXPECT_EQ(race->getGameOverPopup(), nullptr);
+    EXPECT_EQ(race->getStage().NumberOfTimesPlayed(), 1);
+    EXPECT_EQ(race->getGameState(), GameState::Ready);
+    EXPECT_DOUBLE_EQ(race->getGamePlay().Score, 0);
+}
+
+TEST_F(RaceSceneTest, ScoringAndCountingFollowTheGameTypeAndTheState)
+{
+    struct Case {
+        GameType type;
+        CollisionInfo info;
+        double score;
+        int peopleHit, obstacles, boundaries, deaths;
+        bool ends;
+    };
+    const Case cases[] = {
+        {GameType::Demolition, {CarCollisionType::PersonHit, 50, false}, 50, 1, 0, 0, 0, false},
+        {GameType::TimeTrial, {CarCollisionType::PersonHit, 100, false}, 0, 0, 0, 0, 0, false},
+        {GameType::TimeTrial, {CarCollisionType::PersonHit, 100, true}, 0, 1, 0, 0, 0, true},
+        {GameType::Survival, {CarCollisionType::PersonHit, 100, true}, 0, 0, 0, 0, 1, true},
+        {GameType::TimeTrial, {CarCollisionType::ObstacleCrash, 0, true}, 0, 0, 1, 0, 0, true},
+        {GameType::Demolition, {CarCollisionType::BoundaryCrash, 0, true}, 0, 0, 0, 1, 0, true},
+        {GameType::Survival, {CarCollisionType::PowerUpCollected, 50, false}, 50, 0, 0, 0, 0, false},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        RaceScene* race = pushRace(c.type);
+        startPlaying(race);
+        race->onCarHittingSomethingCallback(c.type, c.info);
+        const auto& play = race->getGamePlay();
+        EXPECT_DOUBLE_EQ(play.Score, c.score) << row;
+        EXPECT_EQ(play.NumberOfPeopleHit, c.peopleHit) << row;
+        EXPECT_EQ(play.NumberOfObstacleCrashes, c.obstacles) << row;
+        EXPECT_EQ(play.NumberOfBoundaryCrashes, c.boundaries) << row;
+        EXPECT_EQ(play.NumberOfDeaths, c.deaths) << row;
+        EXPECT_EQ(race->getGameState() == GameState::Stopped, c.ends) << row;
+        Director::getInstance()->popScene();
+        harness().stepFrames(2);
+        ++row;
+    }
+}
+
+TEST_F(RaceSceneTest, DonutsCountOnlyWhilePlayingButTheHornAndBurnoutsAlways)
+{
+    RaceScene* race = pushRace(GameType::BurnOut);
+    race->onCarRotatedCallback();
+    race->onCarHornTouchedCallback();
+    race->onCarIsDoingABurnOut(true);
+    harness().stepSeconds(2.1f);
+    race->onCarIsDoingABurnOut(false);
+    harness().stepSeconds(2.0f);
+    EXPECT_EQ(race->getGamePlay().NumberOfDonuts, 0);
+    EXPECT_EQ(race->getGamePlay().NumberOfBurnOuts, 1);
+    EXPECT_DOUBLE_EQ(race->getGamePlay().Score, 10 + 20);
+
+    startPlaying(race);
+    race->onCarRotatedCallback();
+    race->onCarTouchedCallback();
+    race->onCarSteeringWheelTouchedCallback();
+    EXPECT_EQ(race->getGamePlay().NumberOfDonuts, 1);
+    EXPECT_DOUBLE_EQ(race->getGamePlay().Score, 30 + 100);
+    EXPECT_EQ(race->getGamePlay().NumberOfTimesCarTouched, 1);
+    EXPECT_EQ(race->getGamePlay().NumberOfTimesSteeringWheelTouched, 1);
+}
+
+TEST_F(RaceSceneTest, LeavingTheLevelFailsTheAttemptWhateverThePassTest)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    race->onCarHittingSomethingCallback(GameType::TimeTrial, {CarCollisionType::LeftLevel, 0, true});
+    harness().stepSeconds(2.2f);
+    EXPECT_FALSE(race->getGamePlay().Passed);
+    EXPECT_TRUE(race->getGamePlay().LeftLevel);
+    ASSERT_NE(race->getGameOverPopup(), nullptr);
+    EXPECT_EQ(database->scalar<int>("SELECT Completed FROM GamePlay"), 0);
+}
+
+TEST_F(RaceSceneTest, TheLastLapEndsATimeTrial)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    harness().stepSeconds(1.0f);
+    race->onTimeTrialCallback(1, 2);
+    EXPECT_EQ(race->getGameState(), GameState::Playing);
+    race->onTimeTrialCallback(2, 2);
+    EXPECT_EQ(race->getGameState(), GameState::Stopped);
+    EXPECT_GT(race->getGamePlay().TimePlayed, 0.9);
+}
+
+TEST_F(RaceSceneTest, ThePauseMenuFreezesTheRaceAndPlayAgainSavesTheAttemptAsNotPassed)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    harness().stepSeconds(2.0f);
+    tapNode(race->getPauseButton());
+    ExitGamePopupLayer* menu = race->getExitPopup();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FLOAT_EQ(static_cast<Scene*>(raceScene)->getPhysicsWorld()->getSpeed(), 0.0f);
+    const float clock = race->getTimeLayer()->getElapsedTime();
+    harness().stepSeconds(1.0f);
+    EXPECT_FLOAT_EQ(race->getTimeLayer()->getElapsedTime(), clock);
+    EXPECT_GT(saveScreen("race-pause-menu", nullptr, raceScene), 20000);
+
+    tapNode(menu->getPlayAgainButton());
+    harness().step();
+    EXPECT_EQ(race->getExitPopup(), nullptr);
+    EXPECT_EQ(race->getGameState(), GameState::Ready);
+    EXPECT_FLOAT_EQ(static_cast<Scene*>(raceScene)->getPhysicsWorld()->getSpeed(), 1.0f);
+    EXPECT_EQ(statistic("GameStatistic", "NumberOfGamesPlayed"), 1);
+    ASSERT_EQ(database->count("GamePlay"), 1);
+    EXPECT_EQ(database->scalar<int>("SELECT Completed FROM GamePlay"), 0);
+    EXPECT_NEAR(database->scalar<double>("SELECT TimePlayed FROM GamePlay"), clock, 0.01);
+}
+
+TEST_F(RaceSceneTest, ResumeOnlyClosesTheMenu)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    tapNode(race->getExitPopup()->getPlayButton());
+    harness().step();
+    EXPECT_EQ(race->getExitPopup(), nullptr);
+    EXPECT_EQ(race->getGameState(), GameState::Playing);
+    EXPECT_EQ(database->count("GamePlay"), 0);
+    const float clock = race->getTimeLayer()->getElapsedTime();
+    harness().stepSeconds(0.5f);
+    EXPECT_GT(race->getTimeLayer()->getElapsedTime(), clock);
+}
+
+TEST_F(RaceSceneTest, MissionMenuLeavesForTheChooserAndHomeForTheHomeMenu)
+{
+    for (const bool home : {false, true}) {
+        RaceScene* race = pushRace(GameType::TimeTrial);
+        startPlaying(race);
+        tapNode(race->getPauseButton());
+        harness().stepSeconds(0.7f);
+        ExitGamePopupLayer* menu = race->getExitPopup();
+        tapNode(home ? menu->getHomeButton() : menu->getMissionMenuButton());
+        harness().stepFrames(2);
+        EXPECT_EQ(harness().runningScene(), home ? scene() : wizard) << home;
+        if (home) {
+            EXPECT_EQ(database->count("GamePlay"), 2);
+        } else {
+            EXPECT_EQ(database->count("GamePlay"), 1);
+        }
+    }
+}
+
+TEST_F(RaceSceneTest, SettingsFromThePauseMenuComesBackToThePausedRace)
+{
+    RaceFrontEndHooks::setSettingsSceneFactory([] { return Scene::create(); });
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    harness().stepSeconds(1.0f);
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    const float clock = race->getTimeLayer()->getElapsedTime();
+    tapNode(race->getExitPopup()->getSettingsButton());
+    harness().stepFrames(3);
+    EXPECT_NE(harness().runningScene(), raceScene);
+    Director::getInstance()->popScene();
+    harness().stepSeconds(1.0f);
+
+    EXPECT_EQ(harness().runningScene(), raceScene);
+    ASSERT_NE(race->getExitPopup(), nullptr);
+    EXPECT_FLOAT_EQ(race->getTimeLayer()->getElapsedTime(), clock);
+    EXPECT_EQ(race->getGameState(), GameState::Playing);
+    tapNode(race->getExitPopup()->getPlayButton());
+    harness().stepSeconds(0.5f);
+    EXPECT_GT(race->getTimeLayer()->getElapsedTime(), clock);
+}
+
+TEST_F(RaceSceneTest, TheDrivingSchoolAsksAboutThePracticeSession)
+{
+    RaceScene* race = pushRace(GameType::DrivingShool);
+    startPlaying(race);
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    ASSERT_NE(race->getExitPopup(), nullptr);
+    EXPECT_TRUE(showsText(race->getExitPopup(), "Are you sure you want to end your current practice session?"));
+    EXPECT_TRUE(analytics->events().empty());
+}
+
+TEST_F(RaceSceneTest, AFailingSaveShowsTheErrorAndLosesNothingAlreadySaved)
+{
+    RaceScene* race = pushRace();
+    startPlaying(race);
+    database->exec("UPDATE GameStatistic SET NumberOfGamesPlayed = 7, CurrentTotalScore = 300");
+    database->exec("CREATE TRIGGER ReadOnly BEFORE UPDATE ON GameStatistic BEGIN SELECT RAISE(ABORT, 'readonly'); END");
+    harness().stepSeconds(23.0f);
+
+    EXPECT_TRUE(showsErrorPopup(race, "Error Saving Settings"));
+    EXPECT_EQ(race->getGameOverPopup(), nullptr);
+    EXPECT_EQ(database->count("GamePlay"), 0);
+    EXPECT_EQ(statistic("GameStatistic", "NumberOfGamesPlayed"), 7);
+    EXPECT_EQ(statistic("GameStatistic", "CurrentTotalScore"), 300);
+    EXPECT_EQ(stageRow(TestLevelLayer::LapCode).NumberOfTimesPlayed(), 0);
+}
+
+TEST_F(RaceSceneTest, StatisticsThatCannotBeLoadedFreezeTheRaceAndOkLeaves)
+{
+    database->exec("DROP TABLE CarStatistic");
+    RaceScene* race = pushRace();
+    harness().stepSeconds(0.5f);
+    EXPECT_TRUE(showsErrorPopup(race, "Error Loading Game Statistics"));
+    EXPECT_EQ(race->getGameState(), GameState::Stopped);
+    EXPECT_FLOAT_EQ(static_cast<Scene*>(raceScene)->getPhysicsWorld()->getSpeed(), 0.0f);
+
+    tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+    harness().stepFrames(2);
+    EXPECT_EQ(harness().runningScene(), wizard);
+}
+
+TEST_F(RaceSceneTest, ALevelWithoutARegisteredClassBuildsNoScene)
+{
+    LevelLayerFactory::getInstance()->removeLevelClass("GOLF1");
+    EXPECT_EQ(RaceScene::createScene(GameType::BurnOut, car, level, stageRow(TestLevelLayer::LapCode), nullptr),
+              nullptr);
+    Model::Level unknown = level;
+    unknown.SetCode("NOSUCHLEVEL");
+    EXPECT_EQ(RaceScene::createScene(GameType::BurnOut, car, unknown, stageRow(TestLevelLayer::LapCode), nullptr),
+              nullptr);
+}
+
+TEST_F(RaceSceneTest, TheTimeGuardLeavesForTheChooserWithoutSaving)
+{
+    EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::TimeTrial), 600);
+    EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::Survival), 600);
+    EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::Demolition), 300);
+    EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::BurnOut), 120);
+    EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::DrivingShool), 0);
+
+    RaceScene* race = pushRace(GameType::Demolition);
+    race->updatTotalGamePlayedTime(299.0f);
+    harness().stepFrames(2);
+    EXPECT_EQ(harness().runningScene(), raceScene);
+    race->updatTotalGamePlayedTime(2.0f);
+    harness().stepFrames(2);
+    EXPECT_EQ(harness().runningScene(), wizard);
+    EXPECT_EQ(database->count("GamePlay"), 0);
+}
+
+TEST_F(RaceSceneTest, LeftHandedPlayersGetTheControlsOnTheRight)
+{
+    database->exec("INSERT OR REPLACE INTO Configuration (Id, LeftHandedControls) VALUES (1, 1)");
+    RaceScene* race = pushRace();
+    EXPECT_GT(race->getHornLayer()->getPositionX(), 240);
+    database->exec("UPDATE Configuration SET LeftHandedControls = 0");
+    RaceScene* right = pushRace();
+    EXPECT_LT(right->getHornLayer()->getPositionX(), 240);
+}
+
+} // namespace
