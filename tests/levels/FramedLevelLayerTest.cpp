@@ -137,6 +137,18 @@ TEST_F(FrameTest, TheFinishLineHookCountsOnlyTheFinishGateAndLetsTheRulesGoOn)
     EXPECT_EQ(std::make_pair(1, 1), lapReports[0]);
 }
 
+TEST_F(FrameTest, ThePhysicsWorldsContactsReachTheLevelsRules)
+{
+    LitLevel* level = build<LitLevel>(carRow());
+    ASSERT_NE(nullptr, level);
+    play(*level, LitLevel::TimeTrialStage1Code);
+    level->setCurrentGameState(QuindleStudios::Vellum2d::Client::Model::GameState::Playing);
+    level->car->setPosition(level->checkPoints.at(1)->getPosition());
+    harness().stepFrames(5);
+    ASSERT_FALSE(lapReports.empty());
+    EXPECT_EQ(std::make_pair(1, 1), lapReports[0]);
+}
+
 TEST_F(FrameTest, TheMascotCrossesTheFinishAndIsAHitThatEndsTheStage)
 {
     LitLevel* level = build<LitLevel>(carRow());
