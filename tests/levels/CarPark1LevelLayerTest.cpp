@@ -78,6 +78,13 @@ TEST_F(CarPark1Test, TheWalkersCrossTheCourseInFiveColumnsTheLastAtTheRightEdge)
     EXPECT_FLOAT_EQ(w, walkers.back()->getPositionX());
 }
 
+TEST_F(CarPark1Test, TheGuardsStandReadyOnTheLevel)
+{
+    start(GameType::Survival, "CARPARK1_Survival_S6");
+    harness().stepSeconds(1.0f);
+    EXPECT_GT(saveScreen("levels_carpark1_survival6"), 10000);
+}
+
 TEST_F(CarPark1Test, SurvivalOnePlacesFifteenGuardsInThreeColumns)
 {
     start(GameType::Survival, "CARPARK1_Survival_S1");

@@ -54,6 +54,13 @@ TEST_F(CarPark2Test, TheSensorsSitAtTheirFixedPointsAndTheSecondIsHidden)
     EXPECT_EQ(gate(1), level->arrowTarget);
 }
 
+TEST_F(CarPark2Test, TheRoundaboutCourseIsDrawnOnTheLevel)
+{
+    startRoundabout();
+    harness().stepSeconds(1.0f);
+    EXPECT_GT(saveScreen("levels_carpark2_roundabout"), 10000);
+}
+
 TEST_F(CarPark2Test, SensorOneCountsALapOnlyAfterSensorTwo)
 {
     startRoundabout();
