@@ -168,6 +168,15 @@ void MissionSetUp::powerUpAt(PowerUpType type, const engine::Vec2& point)
     _level.addPowerUpToLevelAndAnimate(type, point);
 }
 
+void MissionSetUp::nightMode(bool on)
+{
+    if (on) {
+        _level.turnOnNightMode();
+    } else {
+        _level.turnOffNightMode();
+    }
+}
+
 engine::Sprite* MissionSetUp::parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain)
 {
     return _level.createStandardCarForUseOnLevel(type, rotation, point, scale, _level.getLevelLight(), plain);

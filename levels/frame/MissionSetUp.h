@@ -94,6 +94,9 @@ public:
     void powerUpsAtRandom(PowerUpType type, int n);
     void powerUpAt(PowerUpType type, const engine::Vec2& point);
 
+    // Light: the level's night mode on or off (lamps are the level's own).
+    void nightMode(bool on);
+
     // Parked cars: one of the type, lit by the level's light unless plain; null when the car
     // factory makes none.
     engine::Sprite* parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain = false);
