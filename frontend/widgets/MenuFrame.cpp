@@ -1,6 +1,7 @@
 #include "frontend/widgets/MenuFrame.h"
 
 #include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "game/look/VisibleRect.h"
@@ -55,4 +56,12 @@ Layout* MenuFrame::addBackground(Node* host)
     background->setBackgroundColorType(Layout::BackgroundColorType::Solid);
     host->addChild(background, 0);
     return background;
+}
+
+Scene* MenuFrame::sceneHolding(Node* screen)
+{
+    Scene* scene = Scene::create();
+    if (screen != nullptr)
+        scene->addChild(screen);
+    return scene;
 }

@@ -8,6 +8,7 @@ namespace engine {
 class Button;
 class Layout;
 class Node;
+class Scene;
 } // namespace engine
 
 class SceneTitleLayer;
@@ -29,6 +30,8 @@ public:
     static engine::Button* addHomeButton(engine::Node* host, engine::Widget::TouchEventListener listener);
     // Removes `heading` from the host when set and puts a new one with `title` in its place.
     static SceneTitleLayer* replaceHeading(engine::Node* host, SceneTitleLayer* heading, const std::string& title);
+    // A new scene holding `screen` (an empty scene when it is null).
+    static engine::Scene* sceneHolding(engine::Node* screen);
     // The picture on a layout of the visible size, at z 0.
     static engine::Layout* addBackground(engine::Node* host);
 };

@@ -2,6 +2,7 @@
 // seeded rows, reset, its mission popup dismissed, the traffic light run, a few seconds
 // played with the car dragged about.
 #include "tests/levels/LevelTestBed.h"
+#include "tests/levels/StageSweepTables.h"
 
 #include "engine/director/Director.h"
 #include "game/level/LevelLayerFactory.h"
@@ -14,8 +15,9 @@ namespace {
 
 using GameType = QuindleStudios::Vellum2d::Client::Model::GameType;
 using GameState = QuindleStudios::Vellum2d::Client::Model::GameState;
-
-const GameType PlayedTypes[] = {GameType::TimeTrial, GameType::Survival, GameType::Demolition, GameType::BurnOut};
+using sweep::hasStrayPercent;
+using sweep::LevelsAtAGlance;
+using sweep::PlayedTypes;
 
 RaceScene* raceIn(engine::Scene* scene)
 {
@@ -38,6 +40,7 @@ TEST_F(RaceSweep, EveryStageOfEveryLevelWithItsClassPlaysInTheRace)
             continue;
         }
         for (const GameType type : PlayedTypes) {
+            const std::size_t missions = static_cast<std::size_t>(LevelsAtAGlance.at(row.Code()).of(type));
             for (const Stage& stage : stageRows(row, type)) {
                 SCOPED_TRACE(stage.Code());
                 engine::Scene* scene = RaceScene::createScene(type, carRow(), row, stage, nullptr);
@@ -53,10 +56,13 @@ TEST_F(RaceSweep, EveryStageOfEveryLevelWithItsClassPlaysInTheRace)
                 EXPECT_EQ(stage.Code(), mission.code);
                 EXPECT_FALSE(mission.title.empty());
                 EXPECT_FALSE(mission.description.empty());
+                EXPECT_FALSE(hasStrayPercent(mission.title));
+                EXPECT_FALSE(hasStrayPercent(mission.description)) << mission.description;
+                EXPECT_EQ(missions, level->stageRules.size());
 
                 dismissMissionPopup(*level);
                 harness().stepSeconds(5.0f); // the traffic light
-                EXPECT_NE(GameState::Ready, race->getGameState());
+                EXPECT_NE(GameState::Ready, race->getGameState()); // the light went green
 
                 const engine::Vec2 car = level->background->convertToWorldSpace(level->car->getPosition());
                 harness().drag(car, car + engine::Vec2(60.0f, 20.0f), 8);
