@@ -1,6 +1,9 @@
 #include "levels/LevelClasses.h"
 
 #include "game/level/LevelLayerFactory.h"
+#include "levels/arenas/AirPortLevelLayer.h"
+#include "levels/arenas/BaseballPitchLevelLayer.h"
+#include "levels/arenas/BasketballLevelLayer.h"
 #include "levels/arenas/CricketPitchLevelLayer.h"
 #include "levels/arenas/DrivingSchool1LevelLayer.h"
 #include "levels/arenas/GolfFieldLevelLayer.h"
@@ -18,4 +21,7 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<GolfFieldLevelLayer>();
     LevelLayerFactory::registerLevelClass<NightClubLevelLayer>();
     LevelLayerFactory::registerLevelClass<DrivingSchool1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<AirPortLevelLayer>();
+    LevelLayerFactory::registerLevelClass<BaseballPitchLevelLayer>();
+    LevelLayerFactory::registerLevelClass<BasketballLevelLayer>();
 }

@@ -195,3 +195,16 @@ void MissionSetUp::pulse(engine::Node* node, float factor, float seconds)
     auto* swell = engine::ScaleBy::create(seconds, factor);
     node->runAction(engine::RepeatForever::create(engine::Sequence::create(swell, swell->reverse())));
 }
+
+void MissionSetUp::lineTheEdges(int perEdge, float inset, float rotation)
+{
+    if (perEdge <= 0) {
+        return;
+    }
+    const float up = h / static_cast<float>(perEdge);
+    const float across = w / static_cast<float>(perEdge);
+    lineUp(0, perEdge, up, rotation, inset, 0.0f);
+    lineUp(perEdge, 2 * perEdge, up, rotation, w - inset, 0.0f);
+    lineAcross(2 * perEdge, 3 * perEdge, across, rotation, 0.0f, 0.0f);
+    lineAcross(3 * perEdge, 4 * perEdge, across, rotation, 0.0f, h - inset);
+}

@@ -74,6 +74,10 @@ public:
     void lineAcross(int from, int to, float spacing, float rotation, float x0, float y); // k-th at (x0 + k spacing, y)
     void block(int from, int to, int perRow, float rowGap, float spacing, float rotation, float x0, float y0);
     void scatter(int from, int to, const Span& x, const Span& y); // random points, random rotations
+    // People 0 to 4n - 1 along the four edges, n to an edge, each edge in n equal steps
+    // from 0: up the left (x inset) and the right (x w - inset), along the bottom (y 0) and
+    // the top (y h - inset).
+    void lineTheEdges(int perEdge, float inset, float rotation);
 
     // Walking back and forth: people first..last (counted from 1, both included), each with
     // both ends shifted back by a whole random (dx, dy) between the two offsets.

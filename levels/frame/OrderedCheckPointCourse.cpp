@@ -45,6 +45,11 @@ OrderedCheckPointCourse::Layout OrderedCheckPointCourse::layoutOnSpots(
 void OrderedCheckPointCourse::layCourse(MissionSetUp& steps, const Layout& layout, float startRotation)
 {
     addCheckPoints(layout);
+    aimAndStart(steps, startRotation);
+}
+
+void OrderedCheckPointCourse::aimAndStart(MissionSetUp& steps, float startRotation)
+{
     steps.arrowAtGate(FirstNumberedGate);
     if (engine::Node* start = steps.gate(StartGate)) {
         steps.carStart(start->getPosition(), startRotation);

@@ -44,6 +44,8 @@ public:
     // its previous mission placed: the layout's gates, the arrow at gate "1", the car on
     // the "start" gate with the mission's start rotation. Laps required stays as init set it.
     void layCourse(MissionSetUp& steps, const Layout& layout, float startRotation);
+    // The last two of those steps, for gates already laid.
+    void aimAndStart(MissionSetUp& steps, float startRotation);
     // The gates laid so far, hidden; their sensors still count.
     void hideGates();
 
