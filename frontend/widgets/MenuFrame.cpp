@@ -18,6 +18,7 @@ Button* MenuFrame::addBackButton(Node* host, Widget::TouchEventListener listener
     back->setAnchorPoint(Vec2(-0.25f, 1.0f));
     back->setPosition(VisibleRect::leftTop());
     back->setScale(BackButtonScale);
+    back->setName(BackButtonName);
     back->setTouchEventListener(std::move(listener));
     host->addChild(back, BackButtonZOrder);
     return back;
@@ -29,6 +30,7 @@ Button* MenuFrame::addHomeButton(Node* host, Widget::TouchEventListener listener
     if (host == nullptr || home == nullptr)
         return nullptr;
     home->setScale(HomeButtonScale);
+    home->setName(HomeButtonName);
     home->setPosition(Vec2(425.0f, 300.0f));
     home->setTouchEventListener(std::move(listener));
     host->addChild(home, HomeButtonZOrder);

@@ -25,6 +25,9 @@ public:
     static constexpr int HeadingZOrder = 9;
     static constexpr float BackButtonScale = 0.5f;
     static constexpr float HomeButtonScale = 1.2f;
+    // The names the two buttons are given, to find them by.
+    static constexpr const char* BackButtonName = "back";
+    static constexpr const char* HomeButtonName = "home";
 
     static engine::Button* addBackButton(engine::Node* host, engine::Widget::TouchEventListener listener);
     static engine::Button* addHomeButton(engine::Node* host, engine::Widget::TouchEventListener listener);

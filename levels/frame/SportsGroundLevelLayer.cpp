@@ -1,9 +1,15 @@
 #include "levels/frame/SportsGroundLevelLayer.h"
 
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/objects/Person.h"
 #include "levels/frame/MissionSetUp.h"
+
+#include <string>
 
 namespace {
 
@@ -71,6 +77,46 @@ void SportsGroundLevelLayer::addPowerUps()
     for (const engine::Vec2& spot : powerUpPositions) {
         addPowerUpToLevelAndAnimate(PowerUpType::Nitro, spot);
     }
+}
+
+void SportsGroundLevelLayer::addPeople()
+{
+    constexpr int Pedestrians = 55;
+    for (int k = 0; k < Pedestrians; ++k) {
+        addSinglePerson(PersonType::Pedestrian, std::to_string(nextPersonId));
+    }
+    runAction(engine::Sequence::create(engine::Delay::create(2.0f), engine::Call::create([this] { walkAcross(); })));
+    runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::Call::create([this] { walkUpAndDown(); })));
+}
+
+void SportsGroundLevelLayer::walkAcross()
+{
+    const engine::Size size = getSizeOfLevel();
+    const float w = size.width;
+    const float h = size.height;
+    const float seconds = w / 30.0f;
+    std::vector<Person*> all = getPersonMapAsVector();
+    movePeopleBackAndForthFromPositions(all, 1, 10, {-20, 20}, {w + 20, 20}, seconds, 90, 270, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(all, 10, 20, {w + 20, 30}, {-20, 30}, seconds, 270, 90, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(
+        all, 20, 25, {-20, h - 20}, {w + 20, h - 20}, seconds, 90, 270, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(
+        all, 25, 30, {w + 20, h - 20}, {-20, h - 20}, seconds, 270, 90, WalkOffset, WalkOffset);
+}
+
+void SportsGroundLevelLayer::walkUpAndDown()
+{
+    const engine::Size size = getSizeOfLevel();
+    const float w = size.width;
+    const float h = size.height;
+    const float seconds = h / 30.0f;
+    std::vector<Person*> all = getPersonMapAsVector();
+    movePeopleBackAndForthFromPositions(all, 35, 40, {50, h + 20}, {50, -20}, seconds, 180, 0, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(all, 40, 45, {50, -20}, {50, h + 20}, seconds, 0, 180, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(
+        all, 45, 50, {w - 50, h + 20}, {w - 50, -20}, seconds, 180, 0, WalkOffset, WalkOffset);
+    movePeopleBackAndForthFromPositions(
+        all, 50, 55, {w - 50, -20}, {w - 50, h + 20}, seconds, 0, 180, WalkOffset, WalkOffset);
 }
 
 void SportsGroundLevelLayer::layCourse(MissionSetUp& steps, int layout, float startRotation)

@@ -43,6 +43,9 @@ public:
     void addCheckPointsStage(int layout);
     // One nitro on each fixed power-up spot.
     void addPowerUps();
+    // Fifty-five pedestrians who, after a moment, walk back and forth along the four sides:
+    // the lines across start 2 s on, the lines up 1 s on, each with the people there then.
+    void addPeople();
 
     const std::vector<engine::Vec2>& getCheckPointPositions() const { return checkPointPositions; }
     const std::vector<engine::Vec2>& getPowerUpPositions() const { return powerUpPositions; }
@@ -82,6 +85,8 @@ protected:
 
 private:
     void carAtCentre(MissionSetUp& steps, float rotation);
+    void walkAcross();
+    void walkUpAndDown();
 
     const SportsGroundTables& _tables;
 };

@@ -227,6 +227,25 @@ INSTANTIATE_TEST_SUITE_P(Grounds, MascotChase,
     ::testing::Values(Chase{"BASEBALL1", "BASEBALL_TimeTrial_S8"}, Chase{"BASKETBALL1", "BASKETBALL_TimeTrial_S8"}),
     [](const ::testing::TestParamInfo<Chase>& info) { return std::string(info.param.level); });
 
+TEST_F(SportsGroundTest, TheSpareWalkersSetOffAlongTheSidesAfterAMoment)
+{
+    ASSERT_NE(nullptr, start("BASEBALL1", TT, "BASEBALL_TimeTrial_S1"));
+    ASSERT_TRUE(level->people.empty());
+    level->addPeople();
+    ASSERT_EQ(55u, level->people.size());
+    const std::vector<Person*> all = level->getPersonMapAsVector();
+    const std::size_t idle = all.at(0)->getNumberOfRunningActions();
+    EXPECT_EQ(idle, all.at(34)->getNumberOfRunningActions());
+    harness().stepSeconds(1.1f);
+    // Person 35 walks up the left side; person 1 waits for the lines across.
+    EXPECT_GT(all.at(34)->getNumberOfRunningActions(), idle);
+    EXPECT_EQ(idle, all.at(0)->getNumberOfRunningActions());
+    EXPECT_EQ(idle, all.at(30)->getNumberOfRunningActions()); // 31 to 34 walk no line
+    harness().stepSeconds(1.0f);
+    EXPECT_GT(all.at(0)->getNumberOfRunningActions(), idle);
+    EXPECT_EQ(idle, all.at(30)->getNumberOfRunningActions());
+}
+
 TEST_F(SportsGroundTest, TheBaseballPitchHasNoSurvivalMissions)
 {
     ASSERT_NE(nullptr, start("BASEBALL1", S, "BASEBALL_TimeTrial_S1"));
