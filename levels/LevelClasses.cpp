@@ -8,6 +8,10 @@
 #include "levels/arenas/DrivingSchool1LevelLayer.h"
 #include "levels/arenas/GolfFieldLevelLayer.h"
 #include "levels/arenas/NightClubLevelLayer.h"
+#include "levels/arenas/RaceTrack1LevelLayer.h"
+#include "levels/arenas/RaceTrack2LevelLayer.h"
+#include "levels/arenas/RaceTrack3LevelLayer.h"
+#include "levels/arenas/ServiceStationLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
 
@@ -24,4 +28,8 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<AirPortLevelLayer>();
     LevelLayerFactory::registerLevelClass<BaseballPitchLevelLayer>();
     LevelLayerFactory::registerLevelClass<BasketballLevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<RaceTrack3LevelLayer>();
+    LevelLayerFactory::registerLevelClass<ServiceStationLevelLayer>();
 }

@@ -73,7 +73,9 @@ bool PhysicsShape::makeConvexPolygon(const Vec2* points, int count, const Vec2& 
         }
         verts.push_back(cpv(static_cast<cpFloat>(points[i].x) + offset.x, static_cast<cpFloat>(points[i].y) + offset.y));
     }
-    std::vector<cpVect> hull(verts.size());
+    // One slot more than the points: Chipmunk's hull reads one element past the end of its
+    // result while it partitions, and a polygon at the end of a heap page would crash there.
+    std::vector<cpVect> hull(verts.size() + 1);
     int hullCount = cpConvexHull(count, verts.data(), hull.data(), nullptr, 0.0);
     if (hullCount < 3 || std::fabs(cpAreaForPoly(hullCount, hull.data(), 0.0)) < kMinPolygonArea) {
         logPhysicsError(std::string(what) + " has no area");

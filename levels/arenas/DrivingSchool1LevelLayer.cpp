@@ -58,6 +58,23 @@ DrivingSchool1LevelLayer::DrivingSchool1LevelLayer()
 {
 }
 
+DrivingSchool1LevelLayer::~DrivingSchool1LevelLayer()
+{
+    holdPopup(nullptr);
+}
+
+void DrivingSchool1LevelLayer::holdPopup(InstructionsPopupLayer* popup)
+{
+    if (popup != nullptr) {
+        popup->retain();
+    }
+    if (instructionsPopup != nullptr) {
+        instructionsPopup->release();
+    }
+    instructionsPopup = popup;
+    instructionsMessageLabel = nullptr;
+}
+
 const char* DrivingSchool1LevelLayer::pageText(int page)
 {
     return page >= FirstPage && page <= LastPage ? Pages[page - FirstPage] : "";
@@ -81,10 +98,10 @@ void DrivingSchool1LevelLayer::showMissionStatementToPlayer()
 {
     // A lesson shown again starts from its first page, so its first press does not close it.
     currentInstructionPage = FirstPage;
-    instructionsPopup = InstructionsPopupLayer::create(Stage(), PopupSize,
+    holdPopup(InstructionsPopupLayer::create(Stage(), PopupSize,
         InstructionsPopupLayer::InstructionsPopupInformationType::Information, InstructionsPopupLayerButtonOptions::Ok,
         Title, pageText(FirstPage), VisualizationManager::PopupBackgroundColor(), false, false,
-        [this](InstructionsPopupLayerButtonOptions) { onInstructionsButton(); });
+        [this](InstructionsPopupLayerButtonOptions) { onInstructionsButton(); }));
     if (instructionsPopup == nullptr) {
         onMissionStatementDismissedCallback();
         return;
@@ -101,10 +118,8 @@ void DrivingSchool1LevelLayer::onInstructionsButton()
     if (currentInstructionPage == LastPage) {
         onMissionStatementDismissedCallback();
         // The cleanup also stops a page still sliding on the label.
-        InstructionsPopupLayer* popup = instructionsPopup;
-        instructionsPopup = nullptr;
-        instructionsMessageLabel = nullptr;
-        popup->removeFromParentAndCleanup(true);
+        instructionsPopup->removeFromParentAndCleanup(true);
+        holdPopup(nullptr);
         return;
     }
     slideInPage();

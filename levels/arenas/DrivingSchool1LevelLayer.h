@@ -18,6 +18,7 @@ public:
         const engine::Size& size, const GameType& gameType, const Level& level, const CarInfo& carInfo);
 
     DrivingSchool1LevelLayer();
+    ~DrivingSchool1LevelLayer() override;
 
     static constexpr int FirstPage = 1;
     static constexpr int LastPage = 6;
@@ -38,8 +39,11 @@ private:
     // A press of the lesson's button: the next page, or on the last one the lesson closes.
     void onInstructionsButton();
     void slideInPage();
+    // Holds the popup shown (a reference of its own, so that it outlives a removal by
+    // anyone else), giving up the one held before.
+    void holdPopup(InstructionsPopupLayer* popup);
 
     int currentInstructionPage = FirstPage;
-    InstructionsPopupLayer* instructionsPopup = nullptr; // the level's child while shown
+    InstructionsPopupLayer* instructionsPopup = nullptr; // retained while shown
     engine::Text* instructionsMessageLabel = nullptr;    // the popup's own
 };

@@ -438,6 +438,42 @@ TEST_F(RaceSceneTest, ALevelWithoutARegisteredClassBuildsNoScene)
               nullptr);
 }
 
+TEST_F(RaceSceneTest, SettingsThatCannotBeReadBuildNoScene)
+{
+    database->exec("DROP TABLE Configuration");
+    EXPECT_EQ(RaceScene::createScene(GameType::BurnOut, car, level, stageRow(TestLevelLayer::LapCode), nullptr),
+              nullptr);
+}
+
+TEST_F(RaceSceneTest, SettingsThatCannotBeReadAgainAfterTheMenuKeepTheOldOnes)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    database->exec("DROP TABLE Configuration");
+    tapNode(race->getExitPopup()->getPlayButton());
+    harness().step();
+    EXPECT_TRUE(showsErrorPopup(race, "Error Loading Settings"));
+    EXPECT_EQ(race->getGameState(), GameState::Playing);
+}
+
+TEST_F(RaceSceneTest, PlayAgainWithAStageThatCannotBeReadPlaysTheOneInHand)
+{
+    RaceScene* race = pushRace();
+    startPlaying(race);
+    harness().stepSeconds(23.0f);
+    GameOverPopupLayer* board = race->getGameOverPopup();
+    ASSERT_NE(board, nullptr);
+    harness().stepSeconds(1.0f);
+    database->exec("ALTER TABLE Stage RENAME TO StageGone");
+    tapNode(board->getPlayAgainButton());
+    harness().step();
+    EXPECT_TRUE(showsErrorPopup(race, "Error Loading Stages"));
+    EXPECT_EQ(race->getStage().Code(), TestLevelLayer::LapCode);
+    EXPECT_EQ(race->getGameState(), GameState::Ready);
+}
+
 TEST_F(RaceSceneTest, TheTimeGuardLeavesForTheChooserWithoutSaving)
 {
     EXPECT_FLOAT_EQ(RaceScene::timeGuardSeconds(GameType::TimeTrial), 600);

@@ -67,8 +67,10 @@ public:
     }
 
 private:
-    // Seeded once, before the first test sets up its own engine state: the initializer finds
-    // its scripts through the start-up's "Scripts" search path, which is taken away again.
+    // Seeded once per build of the test program, before the first test sets up its own engine
+    // state, and kept in the build tree for the program's other runs (CTest starts one per
+    // test). The initializer finds its scripts through the start-up's "Scripts" search path,
+    // which is taken away again.
     class SeedOnce : public ::testing::Environment {
     public:
         void SetUp() override { seededTemplate(); }
@@ -76,20 +78,28 @@ private:
 
     static const std::string& seededTemplate()
     {
-        static const std::unique_ptr<TempFolder> templateFolder = std::make_unique<TempFolder>();
         static const std::string file = [] {
+            namespace fs = std::filesystem;
+            const fs::path program = fs::read_symlink("/proc/self/exe");
+            const auto built = fs::last_write_time(program).time_since_epoch().count();
+            const fs::path folder = fs::path(VELLUM_ASSET_DIR).parent_path() / "seeded-databases";
+            const fs::path target = folder / (program.filename().string() + "-" + std::to_string(built) + ".db");
+            if (fs::exists(target))
+                return target.string();
+            fs::create_directories(folder);
+            const TempFolder building(folder);
             auto* files = engine::FileUtils::getInstance();
             files->reset();
             files->setAssetRoot(VELLUM_ASSET_DIR);
             files->setSearchPaths({"Scripts"});
-            const std::string target = templateFolder->file("Database.db");
             QuindleStudios::Vellum2d::Client::DatabaseInitializer initializer(
                 std::string(VELLUM_ASSET_DIR) + "/Scripts/DatabaseScript.sql", "Database.db");
-            const bool seeded = initializer.Initialize(target);
+            const bool seeded = initializer.Initialize(building.file("Database.db"));
             files->reset();
             if (!seeded)
                 throw std::runtime_error("the first start failed");
-            return target;
+            fs::rename(building.file("Database.db"), target); // atomic: parallel runs never see half a file
+            return target.string();
         }();
         return file;
     }

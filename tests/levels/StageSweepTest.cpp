@@ -40,12 +40,14 @@ TEST_F(StageSweep, EveryStageOfEveryLevelWithItsClassPlays)
         }
         ASSERT_EQ(1u, LevelsAtAGlance.count(row.Code())) << row.Code();
         const MissionCounts& expected = LevelsAtAGlance.at(row.Code());
+        bool hasStages = false;
         for (const GameType type : PlayedTypes) {
             const std::vector<Stage> stages = stageRows(row, type);
             if (stages.empty()) {
                 EXPECT_EQ(0, expected.of(type)) << row.Code() << " type " << static_cast<int>(type);
                 continue;
             }
+            hasStages = true;
             LevelLayer* level = createLevel(row, type);
             ASSERT_NE(nullptr, level) << row.Code();
             EXPECT_EQ(static_cast<std::size_t>(expected.of(type)), stages.size()) << row.Code();
@@ -73,6 +75,19 @@ TEST_F(StageSweep, EveryStageOfEveryLevelWithItsClassPlays)
                 level->setCurrentGameState(QuindleStudios::Vellum2d::Client::Model::GameState::Stopped);
                 ++stagesPlayed;
             }
+            level->removeFromParentAndCleanup(true);
+            harness().step();
+        }
+        if (!hasStages) {
+            // A level without stages (the driving school) is still built, reset and driven.
+            LevelLayer* level = createLevel(row, GameType::DrivingShool);
+            ASSERT_NE(nullptr, level) << row.Code();
+            level->setMissionStatementDismissedCallback([] {});
+            playStage(*level, Stage());
+            EXPECT_TRUE(level->stageRules.empty()) << row.Code();
+            level->setCurrentGameState(QuindleStudios::Vellum2d::Client::Model::GameState::Playing);
+            dragTheCar(*level);
+            harness().stepSeconds(1.0f);
             level->removeFromParentAndCleanup(true);
             harness().step();
         }

@@ -131,3 +131,21 @@ TEST_F(DrivingSchoolTest, APressOnPageFiveAndAnotherAtOnceCloseTheLesson)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DrivingSchoolTest, ALessonTakenAwayByTheSceneLeavesTheLevelSafe)
+{
+    level->showMissionStatementToPlayer();
+    harness().stepSeconds(0.5f);
+    pressOk();
+    InstructionsPopupLayer* first = level->getInstructionsPopup();
+    first->removeFromParentAndCleanup(true);
+    harness().stepSeconds(0.5f);
+    EXPECT_EQ(DrivingSchool1LevelLayer::pageText(2), first->getMessageLabel()->getString());
+    level->showMissionStatementToPlayer();
+    EXPECT_EQ(1, level->getCurrentInstructionPage());
+    EXPECT_EQ(DrivingSchool1LevelLayer::pageText(1), message());
+}
+
+} // namespace
