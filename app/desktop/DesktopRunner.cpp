@@ -1,7 +1,8 @@
 #include "DesktopRunner.h"
 
 #include "DesktopInput.h"
-#include "PlaceholderScene.h"
+
+#include "frontend/start/FrontEndSettings.h"
 
 #include "engine/audio/SoundSystem.h"
 #include "engine/director/Director.h"
@@ -26,7 +27,7 @@ using namespace engine;
 
 namespace {
 
-const char* const WindowTitle = "Vellum2d";
+const char* const WindowTitle = FrontEndSettings::CompanyName;
 
 } // namespace
 
@@ -141,17 +142,14 @@ void DesktopRunner::openServices()
 
 bool DesktopRunner::startGame()
 {
-    // The game's application object, once it exists, starts the game; until then a
-    // placeholder scene shows that the engine runs.
-    if (Application* app = Application::getInstance()) {
-        app->initContextAttributes();
-        return app->applicationDidFinishLaunching();
-    }
-    Scene* scene = createPlaceholderScene();
-    if (scene == nullptr)
+    // The game's application object starts the game.
+    Application* app = Application::getInstance();
+    if (app == nullptr) {
+        std::fprintf(stderr, "game: no application to start\n");
         return false;
-    Director::getInstance()->runWithScene(scene);
-    return true;
+    }
+    app->initContextAttributes();
+    return app->applicationDidFinishLaunching();
 }
 
 void DesktopRunner::loop()

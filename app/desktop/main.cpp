@@ -2,8 +2,11 @@
 #include "DesktopOptions.h"
 #include "DesktopRunner.h"
 
+#include "frontend/start/GameApplication.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +19,8 @@ int main(int argc, char** argv)
         std::printf("%s", DesktopOptions::usage().c_str());
         return EXIT_SUCCESS;
     }
+    // The game's one application object, for the whole run.
+    std::unique_ptr<GameApplication> application(GameApplication::startUp());
     DesktopRunner runner(options);
     return runner.run();
 }

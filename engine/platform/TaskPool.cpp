@@ -2,6 +2,8 @@
 
 #include "engine/platform/MainThreadQueue.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -95,6 +97,10 @@ void TaskPool::workerLoop()
     }
     _busy = false;
     _idle.notify_all();
+    lock.unlock();
+    // Task bodies reach SDL (sound loading, files); what SDL keeps for this thread, such as
+    // its last error text, is freed by SDL only for threads it made itself.
+    SDL_TLSCleanup();
 }
 
 std::size_t TaskPool::runPending()

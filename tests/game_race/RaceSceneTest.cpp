@@ -23,6 +23,12 @@
 #include "game/popups/RaceFrontEndHooks.h"
 #include "game/race/RaceScene.h"
 
+#include "engine/render/ImageCodec.h"
+#include "engine/render/PixelBuffer.h"
+#include "game/level/LevelLayer.h"
+#include "game/objects/Car.h"
+
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,6 +116,34 @@ protected:
         return popup != nullptr && showsText(popup, title);
     }
 
+    // A plain level picture the size of the screen, so that the camera never moves and the
+    // level's points are the screen's.
+    std::string screenSizedPicture() const
+    {
+        PixelBuffer image;
+        image.width = 480;
+        image.height = 320;
+        image.rgba.assign(static_cast<std::size_t>(image.width * image.height * 4), 90);
+        const std::string path = database->writableFolder().file("screen-sized-level.png");
+        ImageCodec::savePng(image, path);
+        return path;
+    }
+
+    // Drags the car along the course's line to x, a few points a frame, and lets go.
+    void dragCarTo(LevelLayer* course, float x)
+    {
+        Vec2 finger = course->getPositionOfCar();
+        harness().touchBegan(finger, 0);
+        for (float step = x > finger.x ? 4.0f : -4.0f; std::abs(finger.x - x) > 4.0f;) {
+            finger = Vec2(finger.x + step, TestLevelLayer::CourseY);
+            harness().touchMoved(finger, 0);
+            harness().step();
+        }
+        harness().stepFrames(30);
+        harness().touchEnded(finger, 0);
+        harness().stepFrames(5);
+    }
+
     int statistic(const std::string& table, const std::string& column) const
     {
         return database->scalar<int>("SELECT " + column + " FROM " + table);
@@ -183,6 +217,31 @@ TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRo
     EXPECT_EQ(race->getGameOverPopup(), nullptr);
     EXPECT_EQ(race->getStage().Code(), "GOLF1_BurnOut_S2");
     EXPECT_EQ(race->getGameState(), GameState::Ready);
+}
+
+TEST_F(RaceSceneTest, ATimeTrialDrivenByDraggingTheCarEndsOnItsLastLap)
+{
+    database->exec("UPDATE Level SET ImageUrl = '" + screenSizedPicture() + "' WHERE Code = 'GOLF1'");
+    level = levels().FindByCodeOnDevice("GOLF1");
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    LevelLayer* course = race->getLevelLayer();
+    course->car->setMassOfCar(100000.0f);
+
+    for (int lap = 1; lap <= 2; ++lap) {
+        dragCarTo(course, 420.0f); // over the finish and through the half-way gate
+        dragCarTo(course, 60.0f);  // back over the finish: one lap
+        EXPECT_EQ(course->lapsDone, lap);
+    }
+    EXPECT_EQ(race->getGameState(), GameState::Stopped);
+    EXPECT_EQ(race->getGamePlay().NumberOfTimesCarTouched, 4);
+    EXPECT_GT(race->getGamePlay().TimePlayed, 1.0);
+
+    harness().stepSeconds(2.2f);
+    ASSERT_NE(race->getGameOverPopup(), nullptr);
+    EXPECT_TRUE(race->getGamePlay().Passed);
+    EXPECT_EQ(database->scalar<int>("SELECT Completed FROM GamePlay"), 1);
+    EXPECT_EQ(database->scalar<std::string>("SELECT GameTypeName FROM GamePlay"), "GameType::TimeTrial");
 }
 
 TEST_F(RaceSceneTest, NextStageAfterTheLastOneRaisesLevelCompleted)

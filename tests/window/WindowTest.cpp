@@ -3,6 +3,9 @@
 // tree's screens/ folder. Skipped, with the reason, where no X server can be started.
 #include "tests/support/TempFolder.h"
 
+#include "data/sqlite3pp/database.h"
+#include "data/sqlite3pp/query.h"
+
 #include "tests/window/XScreen.h"
 
 #include <gtest/gtest.h>
@@ -130,14 +133,43 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
         GTEST_SKIP() << "no X server could be started (Xvfb missing or failing)";
 
     TempFolder data;
-    // 7 s of frames in real time: the loading scene's tasks and its 2 s wait, then home.
-    const pid_t pid = start({game.string(), "--frames", "420", "--data-dir", data.path()},
+    const std::string database = data.file("Database.db");
+    // Home is up once the first start's settings row has its first-start flag cleared (home
+    // then sends the first player on to the driving lessons, which the screenshot shows).
+    const auto homeReached = [&database]() {
+        if (!fs::exists(database))
+            return false;
+        try {
+            sqlite3pp::database db(database.c_str());
+            sqlite3pp::query settings(db, "SELECT ShowInstructionOnStartUp FROM Configuration");
+            auto row = settings.begin();
+            return row != settings.end() && (*row).get<int>(0) == 0;
+        } catch (...) {
+            return false;
+        }
+    };
+    // At most a minute of frames in real time; the window is closed once home is up.
+    const pid_t pid = start({game.string(), "--frames", "3600", "--data-dir", data.path()},
                             {"DISPLAY=" + display.name(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                              // the X and D-Bus client libraries keep allocations to the end
                              "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(45);
+    while (!homeReached() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const bool reached = homeReached();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // drawn and presented
     const int colours = XScreen::saveScreenshot(display.name(), BuildFolder / "screens" / "window.png");
+    // Closing the window ends the game normally.
+    kill(pid, SIGTERM);
     EXPECT_EQ(waitFor(pid, std::chrono::seconds(60)), 0);
-    EXPECT_GT(colours, 1) << "the window showed nothing";
+    EXPECT_TRUE(reached) << "home was not reached";
+    // A menu screen: many colours, not one splash.
+    EXPECT_GT(colours, 16) << "the window showed too little";
+
+    // The database was made and seeded in the data folder.
+    ASSERT_TRUE(fs::exists(database));
+    sqlite3pp::database db(database.c_str());
+    sqlite3pp::query levels(db, "SELECT COUNT(*) FROM Level");
+    EXPECT_EQ((*levels.begin()).get<int>(0), 21);
 }

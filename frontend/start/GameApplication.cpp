@@ -1,0 +1,107 @@
+#include "frontend/start/GameApplication.h"
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PlatformLog.h"
+#include "frontend/settings/SettingsScene.h"
+#include "frontend/social/FacebookPopupLayer.h"
+#include "frontend/start/FrontEndSettings.h"
+#include "frontend/start/LoadingScene.h"
+#include "game/popups/PopupLayer.h"
+#include "game/popups/RaceFrontEndHooks.h"
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+GameApplication* GameApplication::startUp()
+{
+    PlatformLog::write(PlatformLog::Debug, "main", "startUp");
+    return new GameApplication();
+}
+
+void GameApplication::initContextAttributes()
+{
+    ContextAttributes attributes;
+    attributes.red = 8;
+    attributes.green = 8;
+    attributes.blue = 8;
+    attributes.alpha = 8;
+    attributes.depth = 24;
+    attributes.stencil = 8;
+    setContextAttributes(attributes);
+}
+
+bool GameApplication::applicationDidFinishLaunching()
+{
+    Director* director = Director::getInstance();
+    initializeGameScreenSize(director);
+    director->setAnimationInterval(FrameInterval);
+    installRaceScreens();
+    director->runWithScene(LoadingScene::createScene());
+    return true;
+}
+
+void GameApplication::initializeGameScreenSize(Director* director)
+{
+    View* view = director->getView();
+    if (view == nullptr) {
+        view = View::create(FrontEndSettings::CompanyName);
+        director->setView(view);
+    }
+    const Size frame = view->getFrameSize();
+
+    std::vector<std::string> searchPaths;
+    Size resourceSize;
+    // Only the height decides which set of pictures suits the screen.
+    if (frame.height > FrameHeightThreshold) {
+        resourceSize = Size(LargeResourceWidth, LargeResourceHeight);
+        searchPaths = {"ipadhd", "fonts/ipadhd"};
+    } else {
+        resourceSize = Size(SmallResourceWidth, SmallResourceHeight);
+        searchPaths = {"ipad", "fonts/ipad"};
+    }
+    director->setContentScaleFactor(resourceSize.height / DesignHeight);
+    for (const char* folder : {"Scripts", "audio", "audio/grunts", "audio/sayings", "particles"})
+        searchPaths.push_back(folder);
+    FileUtils::getInstance()->setSearchPaths(searchPaths);
+    view->setDesignResolutionSize(DesignWidth, DesignHeight, ResolutionPolicy::ShowAll);
+}
+
+void GameApplication::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+    SoundSystem* sound = SoundSystem::getInstance();
+    if (sound->music()->isPlaying())
+        sound->music()->pause();
+    sound->effects()->pauseAll();
+    sound->engineSounds()->pauseAll();
+}
+
+void GameApplication::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+    SoundSystem* sound = SoundSystem::getInstance();
+    // Resuming music that was never paused does nothing.
+    sound->music()->resume();
+    sound->effects()->resumeAll();
+    sound->engineSounds()->resumeAll();
+}
+
+void GameApplication::installRaceScreens()
+{
+    RaceFrontEndHooks::setSettingsSceneFactory([]() { return SettingsScene::createScene(); });
+    RaceFrontEndHooks::setSharePopupOpener([](Node* parent, const Size& boardSize, const std::string& title,
+                                              const Color4B& background, const std::string& imagePath,
+                                              std::function<void()> onClosed) {
+        FacebookPopupLayer* popup = FacebookPopupLayer::create(boardSize, title, background, imagePath, std::move(onClosed));
+        if (popup == nullptr || parent == nullptr)
+            return false;
+        parent->addChild(popup, PopupLayer::PopupZOrder);
+        popup->showPopup();
+        return true;
+    });
+}
