@@ -182,6 +182,8 @@ std::uint32_t SdlRenderer::textureFormat() const
 
 bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch)
 {
+    if (_software)
+        noteOpacity(texture, width, height, static_cast<const std::uint8_t*>(rgba), pitch);
     if (textureFormat() == SDL_PIXELFORMAT_RGBA32)
         return SDL_UpdateTexture(texture, nullptr, rgba, pitch) == 0;
     _uploadScratch.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
@@ -189,6 +191,20 @@ bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void
                           width * 4) != 0)
         return false;
     return SDL_UpdateTexture(texture, nullptr, _uploadScratch.data(), width * 4) == 0;
+}
+
+void SdlRenderer::noteOpacity(const SDL_Texture* texture, int width, int height, const std::uint8_t* rgba, int pitch)
+{
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
+        for (int x = 0; x < width; ++x) {
+            if (row[x * 4 + 3] != 255) {
+                _opaqueTextures.erase(texture);
+                return;
+            }
+        }
+    }
+    _opaqueTextures.insert(texture);
 }
 
 void SdlRenderer::backendDestroyTexture(TextureHandle texture)
@@ -200,6 +216,7 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
         SDL_SetRenderTarget(_renderer, nullptr);
         _currentTarget = 0;
     }
+    _opaqueTextures.erase(found->second);
     SDL_DestroyTexture(found->second);
     _textures.erase(found);
 }
@@ -324,11 +341,21 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
+    // An opaque picture blended at full opacity only replaces what is below: copying it
+    // unblended gives the same pixels without reading them (a full-screen background).
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    const bool replaces = mode == SDL_BLENDMODE_BLEND && quad.color.a == 255 && quad.upright() &&
+                          _opaqueTextures.count(texture) != 0;
+    if (replaces)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     if (quad.upright())
         SDL_RenderCopy(_renderer, texture, &source, &destination);
     else
         SDL_RenderCopyEx(_renderer, texture, &source, &destination, quad.angle, nullptr,
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    if (replaces)
+        SDL_SetTextureBlendMode(texture, mode);
     return true;
 }
 

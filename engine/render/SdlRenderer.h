@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Rect;
@@ -83,6 +84,8 @@ private:
     // The pixel format textures are made in; pixels always come in as RGBA bytes.
     std::uint32_t textureFormat() const;
     bool upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch);
+    // Remembers whether every pixel of the texture's picture is opaque.
+    void noteOpacity(const SDL_Texture* texture, int width, int height, const std::uint8_t* rgba, int pitch);
 
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
@@ -98,6 +101,7 @@ private:
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
     std::vector<std::uint8_t> _uploadScratch;
+    std::unordered_set<const SDL_Texture*> _opaqueTextures; // software: pictures without see-through pixels
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;
     std::unordered_map<TextureHandle, SDL_Texture*> _textures;
