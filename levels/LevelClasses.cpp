@@ -14,6 +14,11 @@
 #include "levels/arenas/ServiceStationLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
+#include "levels/carparks/CarPark3LevelLayer.h"
+#include "levels/carparks/CarPark4LevelLayer.h"
+#include "levels/carparks/CarPark5LevelLayer.h"
+#include "levels/carparks/CarPark6LevelLayer.h"
+#include "levels/carparks/CarPark7LevelLayer.h"
 
 // One line per level class, in any order (the factory keeps its own trial order):
 //     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
@@ -21,6 +26,11 @@ void registerLevelClasses()
 {
     LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();
     LevelLayerFactory::registerLevelClass<CarPark2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark3LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark4LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark5LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark6LevelLayer>();
+    LevelLayerFactory::registerLevelClass<CarPark7LevelLayer>();
     LevelLayerFactory::registerLevelClass<CricketPitchLevelLayer>();
     LevelLayerFactory::registerLevelClass<GolfFieldLevelLayer>();
     LevelLayerFactory::registerLevelClass<NightClubLevelLayer>();

@@ -5,12 +5,9 @@
 #include "engine/director/View.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
-#include "frontend/settings/SettingsScene.h"
-#include "frontend/social/FacebookPopupLayer.h"
+#include "frontend/race/RaceFrontEndHooksInstaller.h"
 #include "frontend/start/FrontEndSettings.h"
 #include "frontend/start/LoadingScene.h"
-#include "game/popups/PopupLayer.h"
-#include "game/popups/RaceFrontEndHooks.h"
 
 #include <string>
 #include <vector>
@@ -40,7 +37,7 @@ bool GameApplication::applicationDidFinishLaunching()
     Director* director = Director::getInstance();
     initializeGameScreenSize(director);
     director->setAnimationInterval(FrameInterval);
-    installRaceScreens();
+    installRaceFrontEndHooks();
     director->runWithScene(LoadingScene::createScene());
     return true;
 }
@@ -89,19 +86,4 @@ void GameApplication::applicationWillEnterForeground()
     sound->music()->resume();
     sound->effects()->resumeAll();
     sound->engineSounds()->resumeAll();
-}
-
-void GameApplication::installRaceScreens()
-{
-    RaceFrontEndHooks::setSettingsSceneFactory([]() { return SettingsScene::createScene(); });
-    RaceFrontEndHooks::setSharePopupOpener([](Node* parent, const Size& boardSize, const std::string& title,
-                                              const Color4B& background, const std::string& imagePath,
-                                              std::function<void()> onClosed) {
-        FacebookPopupLayer* popup = FacebookPopupLayer::create(boardSize, title, background, imagePath, std::move(onClosed));
-        if (popup == nullptr || parent == nullptr)
-            return false;
-        parent->addChild(popup, PopupLayer::PopupZOrder);
-        popup->showPopup();
-        return true;
-    });
 }

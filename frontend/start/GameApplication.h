@@ -36,8 +36,4 @@ public:
     // The view (made when there is none), the resource set chosen by the frame's height, the
     // content scale, the search paths and the design resolution.
     virtual void initializeGameScreenSize(engine::Director* director);
-
-private:
-    // The settings scene for the pause menu and the social popup for the game-over board.
-    static void installRaceScreens();
 };

@@ -12,6 +12,7 @@
 #include "game/look/SoundManager.h"
 #include "game/look/VisualizationManager.h"
 #include "game/objects/Car.h"
+#include "game/objects/CarFactory.h"
 #include "game/objects/LightEffect.h"
 #include "game/overlays/CheckPointLayer.h"
 #include "game/popups/InstructionsPopupLayer.h"
@@ -232,6 +233,18 @@ void FramedLevelLayer::update(float dt)
     LevelLayer::update(dt);
     if (_settings.light != LevelFrameSettings::Light::None) {
         updateLightSourceOnLevel();
+    }
+}
+
+void FramedLevelLayer::parkCarsOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars,
+    float scale, std::optional<StandardCarType> type)
+{
+    for (const BayCar& car : cars) {
+        if (car.bay < 0 || car.bay >= static_cast<int>(bays.size())) {
+            continue;
+        }
+        const StandardCarType carType = type ? *type : CarFactory::generateRandomCarType();
+        createStandardCarForUseOnLevel(carType, car.rotation, bays[static_cast<std::size_t>(car.bay)], scale, _light, false);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 #include "game/level/LevelLayer.h"
+#include "game/records/StandardCarType.h"
+#include "levels/frame/BayCar.h"
 #include "levels/frame/Demonstration.h"
 #include "levels/frame/LapCourse.h"
 #include "levels/frame/LevelFrameSettings.h"
@@ -9,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +57,12 @@ public:
     // entry `arrowGate` of the check-point list (when there is one) and the check-point sound.
     void showCheckPointPassed(int arrowGate);
 
+    // Parked cars on the level's bays, made in the order given: each at its bay's point with
+    // its heading, of the type given or, without one, of a random ordinary type drawn for each,
+    // lit by the level's light (unlit while there is none). A bay the list lacks is skipped.
+    void parkCarsOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
+        std::optional<StandardCarType> type = std::nullopt);
+
     // The level's own light (null until made).
     LightEffect* getLevelLight() const { return _light; }
 
@@ -78,6 +87,15 @@ protected:
     template <class LevelClass, std::size_t N>
     void addMissions(const MissionRow<LevelClass> (&rows)[N]);
 
+    // The survivals: "Mission k - Don't let <chasers> get you", "Last a minimum of %d
+    // seconds", flags 1011, passed by lasting the limit, no hook.
+    template <class LevelClass, std::size_t N>
+    void addSurvivalMissions(const char* chasers, const PeopleMissionRow<LevelClass> (&rows)[N]);
+    // The demolitions: "Mission k - Hit Everyone", "Hit everyone within %d seconds", flags
+    // 1110, passed within the limit, no hook.
+    template <class LevelClass, std::size_t N>
+    void addHitEveryoneMissions(const PeopleMissionRow<LevelClass> (&rows)[N]);
+
     // The course the lap-gates hook feeds; the level owns it.
     void useLapCourse(LapCourse* course) { _course = course; }
 
@@ -94,6 +112,8 @@ private:
         const MissionFlags& flags, PassTest passTest, ContactHook hook, HookCall ownHook, SetUpCall setUp,
         const Demonstration& demonstration);
     HookCall sharedHook(ContactHook hook);
+    template <class LevelClass>
+    void addRow(const MissionRow<LevelClass>& row);
 
     LevelFrameSettings _settings;
     LapCourse* _course = nullptr;
@@ -101,25 +121,53 @@ private:
     std::vector<std::pair<std::string, Demonstration>> _demonstrations;
 };
 
+template <class LevelClass>
+void FramedLevelLayer::addRow(const MissionRow<LevelClass>& row)
+{
+    LevelClass* self = static_cast<LevelClass*>(this);
+    HookCall ownHook;
+    if (row.hook.kind == ContactHook::LevelOwn && row.hook.own != nullptr) {
+        const auto own = row.hook.own;
+        ownHook = [self, own](DirectionCarIsFacing direction, engine::PhysicsContact& contact) {
+            return (self->*own)(direction, contact);
+        };
+    }
+    SetUpCall setUp;
+    if (row.setUp != nullptr) {
+        const auto step = row.setUp;
+        setUp = [self, step](MissionSetUp& steps) { (self->*step)(steps); };
+    }
+    addMission(row.code, row.title, row.description, row.numberOfPeople, row.flags, row.passTest, row.hook.kind,
+        std::move(ownHook), std::move(setUp), row.demonstration);
+}
+
 template <class LevelClass, std::size_t N>
 void FramedLevelLayer::addMissions(const MissionRow<LevelClass> (&rows)[N])
 {
-    LevelClass* self = static_cast<LevelClass*>(this);
     for (const MissionRow<LevelClass>& row : rows) {
-        HookCall ownHook;
-        if (row.hook.kind == ContactHook::LevelOwn && row.hook.own != nullptr) {
-            const auto own = row.hook.own;
-            ownHook = [self, own](DirectionCarIsFacing direction, engine::PhysicsContact& contact) {
-                return (self->*own)(direction, contact);
-            };
-        }
-        SetUpCall setUp;
-        if (row.setUp != nullptr) {
-            const auto step = row.setUp;
-            setUp = [self, step](MissionSetUp& steps) { (self->*step)(steps); };
-        }
-        addMission(row.code, row.title, row.description, row.numberOfPeople, row.flags, row.passTest,
-            row.hook.kind, std::move(ownHook), std::move(setUp), row.demonstration);
+        addRow(row);
+    }
+}
+
+template <class LevelClass, std::size_t N>
+void FramedLevelLayer::addSurvivalMissions(const char* chasers, const PeopleMissionRow<LevelClass> (&rows)[N])
+{
+    int k = 1;
+    for (const PeopleMissionRow<LevelClass>& row : rows) {
+        const std::string title = "Mission " + std::to_string(k++) + " - Don't let " + chasers + " get you";
+        addRow(MissionRow<LevelClass>{row.code, title.c_str(), withPassRequirement("Last a minimum of %d seconds"),
+            row.numberOfPeople, "1011", PassTest::LastedLimit, ContactHook::None, row.setUp});
+    }
+}
+
+template <class LevelClass, std::size_t N>
+void FramedLevelLayer::addHitEveryoneMissions(const PeopleMissionRow<LevelClass> (&rows)[N])
+{
+    int k = 1;
+    for (const PeopleMissionRow<LevelClass>& row : rows) {
+        const std::string title = "Mission " + std::to_string(k++) + " - Hit Everyone";
+        addRow(MissionRow<LevelClass>{row.code, title.c_str(), withPassRequirement("Hit everyone within %d seconds"),
+            row.numberOfPeople, "1110", PassTest::WithinLimit, ContactHook::None, row.setUp});
     }
 }
 

@@ -26,3 +26,13 @@ struct MissionRow {
     SetUp setUp;
     Demonstration demonstration = Demonstration::none();
 };
+
+// A row of a survival or demolition table: those tables differ from level to level only in
+// their codes, people targets and set-ups (see FramedLevelLayer::addSurvivalMissions and
+// addHitEveryoneMissions).
+template <class LevelClass>
+struct PeopleMissionRow {
+    const char* code;
+    int numberOfPeople;
+    typename MissionRow<LevelClass>::SetUp setUp;
+};

@@ -1,5 +1,7 @@
 #include "levels/frame/MissionSetUp.h"
 
+#include "engine/actions/Call.h"
+#include "engine/actions/Delay.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
@@ -12,6 +14,7 @@
 #include "levels/frame/FramedLevelLayer.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,7 @@ MissionSetUp::MissionSetUp(FramedLevelLayer& level, const StageRule& mission)
     : w(level.getSizeOfLevel().width)
     , h(level.getSizeOfLevel().height)
     , cx(VisibleRect::center().x)
+    , cy(VisibleRect::center().y)
     , top(VisibleRect::top().y)
     , bottom(VisibleRect::bottom().y)
     , _level(level)
@@ -141,6 +145,57 @@ void MissionSetUp::moveToAndBack(engine::Node* node, float delay, float duration
     }
 }
 
+void MissionSetUp::lineUpTheMiddle(int n)
+{
+    if (n > 0) {
+        lineUp(0, n, h / static_cast<float>(n), 270.0f, cx, bottom);
+    }
+}
+
+void MissionSetUp::fiveSpotsThreeDeep()
+{
+    columnsOfFive(0, {cx, cx, cx});
+}
+
+void MissionSetUp::fiveColumnsFromTheMiddle()
+{
+    columnsOfFive(0, {cx, cx + 20.0f, cx + 40.0f, cx + 60.0f, cx + 80.0f});
+}
+
+void MissionSetUp::fourColumnsAroundTheMiddle()
+{
+    const float middle = w / 2.0f;
+    columnsOfFive(0, {middle + 100.0f, middle + 120.0f, middle - 100.0f, middle - 120.0f});
+}
+
+void MissionSetUp::scatterAll(int n, float margin)
+{
+    scatter(0, n, acrossInset(margin), upInset(margin));
+}
+
+void MissionSetUp::form(Formation formation, int n, float margin)
+{
+    switch (formation) {
+    case Formation::LineUpTheMiddle: lineUpTheMiddle(n); break;
+    case Formation::FiveSpotsThreeDeep: fiveSpotsThreeDeep(); break;
+    case Formation::FiveColumnsFromTheMiddle: fiveColumnsFromTheMiddle(); break;
+    case Formation::FourColumnsAroundTheMiddle: fourColumnsAroundTheMiddle(); break;
+    case Formation::ScatterAll: scatterAll(n, margin); break;
+    }
+}
+
+void MissionSetUp::columnsOfFive(int first, std::initializer_list<float> columnsX)
+{
+    constexpr int PerColumn = 5;
+    constexpr float Foot = 30.0f;
+    constexpr float Spacing = 40.0f;
+    constexpr float FacingDown = 270.0f;
+    for (const float x : columnsX) {
+        lineUp(first, first + PerColumn, Spacing, FacingDown, x, Foot);
+        first += PerColumn;
+    }
+}
+
 void MissionSetUp::everybodyLooksAtCar()
 {
     auto all = people();
@@ -168,6 +223,17 @@ void MissionSetUp::powerUpAt(PowerUpType type, const engine::Vec2& point)
     _level.addPowerUpToLevelAndAnimate(type, point);
 }
 
+void MissionSetUp::powerUpsAtRandom(const PowerUpMix& mix, const Span& x, const Span& y)
+{
+    const std::pair<PowerUpType, int> kinds[] = {
+        {PowerUpType::Tyre, mix.tyres}, {PowerUpType::Shield, mix.shields}, {PowerUpType::Nitro, mix.nitros}};
+    for (const auto& [type, n] : kinds) {
+        if (n > 0) {
+            powerUpsAtRandom(type, n, x, y);
+        }
+    }
+}
+
 void MissionSetUp::nightMode(bool on)
 {
     if (on) {
@@ -185,6 +251,17 @@ engine::Sprite* MissionSetUp::parkCar(StandardCarType type, float rotation, cons
 StandardCarType MissionSetUp::randomCarType()
 {
     return CarFactory::generateRandomCarType();
+}
+
+void MissionSetUp::parkOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
+    std::optional<StandardCarType> type)
+{
+    _level.parkCarsOnBays(bays, cars, scale, type);
+}
+
+void MissionSetUp::later(float seconds, std::function<void()> call)
+{
+    _level.runAction(engine::Sequence::create(engine::Delay::create(seconds), engine::Call::create(std::move(call))));
 }
 
 void MissionSetUp::pulse(engine::Node* node, float factor, float seconds)

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/base/Vec2.h"
+#include "levels/frame/BayCar.h"
 #include "game/records/PersonType.h"
 #include "game/records/PowerUpType.h"
 #include "game/records/StandardCarType.h"
 #include "game/records/StageRule.h"
 
+#include <functional>
+#include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,6 +27,9 @@ class Person;
 // people there are, so a person the factory could not make never costs more than a place.
 class MissionSetUp {
 public:
+    // How the chasers of a survival stand before the chase (see the steps of the same names).
+    enum class Formation { LineUpTheMiddle, FiveSpotsThreeDeep, FiveColumnsFromTheMiddle, FourColumnsAroundTheMiddle, ScatterAll };
+
     // A span of random values; a span whose end is below its start draws between the two.
     struct Span {
         float from;
@@ -35,6 +42,7 @@ public:
     const float w; // the background's width
     const float h; // the background's height
     const float cx; // x of the visible centre
+    const float cy; // y of the visible centre
     const float top; // y of the visible top edge
     const float bottom; // y of the visible bottom edge
 
@@ -86,6 +94,23 @@ public:
     void moveToAndBack(engine::Node* node, float delay, float duration, const engine::Vec2& from,
         const engine::Vec2& to, float rotationThere, float rotationBack, bool repeat);
 
+    // The chasers' formations: a line of n up the visible centre from the visible bottom
+    // (spacing h / n, facing down); three fives on the same five spots of the centre column;
+    // five columns of five from the centre rightwards, 20 apart; four columns of five at 100
+    // and 120 either side of the level's middle; or all n at random in the level less the
+    // margin.
+    void lineUpTheMiddle(int n);
+    void fiveSpotsThreeDeep();
+    void fiveColumnsFromTheMiddle();
+    void fourColumnsAroundTheMiddle();
+    void scatterAll(int n, float margin);
+    // One of those, for n people (the scatter keeps the margin).
+    void form(Formation formation, int n, float margin);
+
+    // The guards' columns: five people a column from `first` on, column j at x of the list,
+    // the k-th of a column at y 30 + 40 k, facing down.
+    void columnsOfFive(int first, std::initializer_list<float> columnsX);
+
     // Behaviours.
     // Swells the node by the factor over the seconds and back, without end.
     void pulse(engine::Node* node, float factor, float seconds);
@@ -97,6 +122,13 @@ public:
     void powerUpsAtRandom(PowerUpType type, int n, const Span& x, const Span& y);
     void powerUpsAtRandom(PowerUpType type, int n);
     void powerUpAt(PowerUpType type, const engine::Vec2& point);
+    // Tyres, then shields, then nitros, at random points of the spans.
+    struct PowerUpMix {
+        int tyres = 0;
+        int shields = 0;
+        int nitros = 0;
+    };
+    void powerUpsAtRandom(const PowerUpMix& mix, const Span& x, const Span& y);
 
     // Light: the level's night mode on or off (lamps are the level's own).
     void nightMode(bool on);
@@ -105,6 +137,14 @@ public:
     // factory makes none.
     engine::Sprite* parkCar(StandardCarType type, float rotation, const engine::Vec2& point, float scale, bool plain = false);
     static StandardCarType randomCarType();
+    // Parked cars on a level's bays, made in the order given: each at its bay's point with its
+    // rotation, of the type given or, without one, of a random ordinary type drawn for each.
+    using BayCar = ::BayCar;
+    void parkOnBays(const std::vector<engine::Vec2>& bays, const std::vector<BayCar>& cars, float scale,
+        std::optional<StandardCarType> type = std::nullopt);
+
+    // A call the level makes after the delay (an action of the level: a reset stops none).
+    void later(float seconds, std::function<void()> call);
 
 private:
     std::vector<Person*> people() const;

@@ -94,6 +94,20 @@ void TwoGateCourse::layPointToPointGates(MissionSetUp& steps, bool reverseGrid, 
     layGates(steps, reverseGrid, false, startRotation);
 }
 
+void TwoGateCourse::setUpCarParkCourse(MissionSetUp& steps, bool reverseGrid, int laps, float startRotation,
+    const std::function<void()>& beforeGates)
+{
+    const bool lapMode = laps > 0;
+    if (lapMode) {
+        beginLaps(steps, laps);
+    }
+    steps.clearParkedCars();
+    if (beforeGates) {
+        beforeGates();
+    }
+    layGates(steps, reverseGrid, lapMode, startRotation);
+}
+
 void TwoGateCourse::layGates(MissionSetUp& steps, bool reverseGrid, bool lapMode, float startRotation)
 {
     addCheckPoints(reverseGrid, lapMode);

@@ -4,6 +4,8 @@
 #include "levels/frame/LapCourse.h"
 #include "levels/frame/TwoGateLapState.h"
 
+#include <functional>
+
 class FramedLevelLayer;
 class MissionSetUp;
 
@@ -43,6 +45,12 @@ public:
     // A point-to-point set-up's gates: "start" and "finish", the arrow at the finish, the car
     // on the start gate. Laps required stays as it is.
     void layPointToPointGates(MissionSetUp& steps, bool reverseGrid, float startRotation);
+
+    // A car park's time-trial course: with laps, the laps and the car standing on start/finish,
+    // then the parked cars cleared and the lap gates laid; without (laps 0), the parked cars
+    // cleared and the point-to-point gates laid. `beforeGates` runs just before the gates.
+    void setUpCarParkCourse(MissionSetUp& steps, bool reverseGrid, int laps, float startRotation,
+        const std::function<void()>& beforeGates = {});
 
     bool hasPassedHalfway() const { return _state.hasPassedHalfway(); }
     bool hasPassedStartFinish() const { return _state.hasPassedStartFinish(); }

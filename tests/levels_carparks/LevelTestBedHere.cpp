@@ -1,0 +1,2 @@
+// The levels' test bed, built into this test program too.
+#include "tests/levels/LevelTestBed.cpp"
