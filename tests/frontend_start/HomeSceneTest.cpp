@@ -13,6 +13,10 @@
 #include "engine/ui/Layout.h"
 #include "frontend/home/HomeScene.h"
 #include "frontend/home/RatingPopupLayer.h"
+#include "frontend/lessons/DrivingSchoolScene.h"
+#include "frontend/otherapps/OtherAppsScene.h"
+#include "frontend/settings/SettingsScene.h"
+#include "frontend/wizard/WizardScene.h"
 #include "frontend/social/FacebookPopupLayer.h"
 #include "frontend/social/SocialSettings.h"
 #include "game/look/SoundManager.h"
@@ -292,6 +296,59 @@ TEST_F(HomeSceneTest, TheHomeMenuOpensTheScreensThatExist)
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::DrivingLessons), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::Settings), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::OtherApps), nullptr);
+}
+
+TEST_F(HomeSceneTest, TheRealScreensOpenFromHomeAndTheirBackButtonsReturnToIt)
+{
+    storeSettings(false);
+    Scene* holder = Scene::create();
+    PlainHomeScene* plain = PlainHomeScene::create();
+    holder->addChild(plain);
+    Director::getInstance()->replaceScene(holder);
+    harness().stepFrames(2);
+    const struct {
+        const char* image;
+        bool (*isScreen)(Scene*);
+    } screens[] = {
+        {"icons/menu-settings.png", [](Scene* s) { return findFirst<SettingsScene>(s) != nullptr; }},
+        {"icons/menu-otherapps.png", [](Scene* s) { return findFirst<OtherAppsScene>(s) != nullptr; }},
+        {"icons/menu-play.png", [](Scene* s) { return findFirst<WizardScene>(s) != nullptr; }},
+        {"icons/menu-help.png", [](Scene* s) { return findFirst<DrivingSchoolScene>(s) != nullptr; }},
+    };
+    for (const auto& entry : screens) {
+        SCOPED_TRACE(entry.image);
+        Button* button = nullptr;
+        for (Node* child : plain->getChildren())
+            if (auto* candidate = dynamic_cast<Button*>(child); candidate && candidate->getNormalImage() == entry.image)
+                button = candidate;
+        ASSERT_NE(button, nullptr);
+        tapNode(button);
+        harness().stepSeconds(0.8f);
+        Scene* running = Director::getInstance()->getRunningScene();
+        ASSERT_NE(running, holder);
+        EXPECT_TRUE(entry.isScreen(running));
+        Director::getInstance()->popScene();
+        harness().stepSeconds(0.3f);
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), holder);
+    }
+    // The other-apps and settings screens go back by their own back buttons too.
+    for (const char* image : {"icons/menu-settings.png", "icons/menu-otherapps.png"}) {
+        SCOPED_TRACE(image);
+        for (Node* child : plain->getChildren())
+            if (auto* candidate = dynamic_cast<Button*>(child); candidate && candidate->getNormalImage() == image)
+                tapNode(candidate);
+        harness().stepSeconds(0.8f);
+        Scene* running = Director::getInstance()->getRunningScene();
+        Button* back = nullptr;
+        for (Node* layer : running->getChildren())
+            for (Node* child : layer->getChildren())
+                if (auto* candidate = dynamic_cast<Button*>(child); candidate && candidate->getNormalImage() == "icons/back.png")
+                    back = candidate;
+        ASSERT_NE(back, nullptr);
+        tapNode(back);
+        harness().stepSeconds(0.5f);
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), holder);
+    }
 }
 
 TEST_F(HomeSceneTest, QuitAsksFirstAndYesEndsTheGameASecondLater)
