@@ -11,7 +11,10 @@
 #include "levels/arenas/RaceTrack1LevelLayer.h"
 #include "levels/arenas/RaceTrack2LevelLayer.h"
 #include "levels/arenas/RaceTrack3LevelLayer.h"
+#include "levels/arenas/Residentual1LevelLayer.h"
+#include "levels/arenas/Residentual2LevelLayer.h"
 #include "levels/arenas/ServiceStationLevelLayer.h"
+#include "levels/arenas/TrackAndFieldLevelLayer.h"
 #include "levels/carparks/CarPark1LevelLayer.h"
 #include "levels/carparks/CarPark2LevelLayer.h"
 #include "levels/carparks/CarPark3LevelLayer.h"
@@ -42,4 +45,7 @@ void registerLevelClasses()
     LevelLayerFactory::registerLevelClass<RaceTrack2LevelLayer>();
     LevelLayerFactory::registerLevelClass<RaceTrack3LevelLayer>();
     LevelLayerFactory::registerLevelClass<ServiceStationLevelLayer>();
+    LevelLayerFactory::registerLevelClass<Residentual1LevelLayer>();
+    LevelLayerFactory::registerLevelClass<Residentual2LevelLayer>();
+    LevelLayerFactory::registerLevelClass<TrackAndFieldLevelLayer>();
 }

@@ -4,7 +4,6 @@
 
 namespace {
 
-using Row = FormationLine::Kind;
 
 constexpr float R = 270.0f;
 
@@ -28,10 +27,7 @@ const SportsGroundTables Tables = {
     false,
 };
 
-constexpr float FormationSpacing = 30.0f;
 constexpr float ColumnSpacing = 40.0f;
-constexpr float ChaserInset = 50.0f;
-constexpr float TurnedRows = 140.0f;
 
 } // namespace
 
@@ -117,69 +113,34 @@ void BasketballLevelLayer::createDemolitionTrialStageRules()
 
 // --- Time-trial set-ups --------------------------------------------------------------------
 
-// Seventy cheer leaders, sixty of them in columns of ten; 40 to 49 stand nowhere on the court.
-void BasketballLevelLayer::sixColumnsOfTen(MissionSetUp& steps, int layout, float startRotation)
-{
-    layCourse(steps, layout, startRotation);
-    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
-    steps.addPeople(PersonType::Cheerleader, 70);
-    placeFormation(steps, 10, FormationSpacing,
-        {{0, Row::Column, 128.0f, 92.0f}, {10, Row::Column, 238.0f, 92.0f}, {20, Row::Column, 338.0f, 92.0f},
-            {30, Row::Column, 438.0f, 92.0f}, {50, Row::Column, 538.0f, 92.0f}, {60, Row::Column, 638.0f, 92.0f}});
-    steps.everybodyLooksAtCar();
-}
-
 void BasketballLevelLayer::setUpColumnsCourse1(MissionSetUp& steps)
 {
-    sixColumnsOfTen(steps, 1, 90.0f);
+    sixColumnsOfTen(steps, PersonType::Cheerleader, 1, 90.0f);
 }
 
 void BasketballLevelLayer::setUpColumnsCourse2(MissionSetUp& steps)
 {
-    sixColumnsOfTen(steps, 2, 0.0f);
+    sixColumnsOfTen(steps, PersonType::Cheerleader, 2, 0.0f);
 }
 
 void BasketballLevelLayer::setUpColumnsCourse3(MissionSetUp& steps)
 {
-    sixColumnsOfTen(steps, 3, 90.0f);
+    sixColumnsOfTen(steps, PersonType::Cheerleader, 3, 90.0f);
 }
 
-// Fifty made; 25 to 29 and 40 to 44 stand nowhere on the court.
 void BasketballLevelLayer::setUpRowsAndColumns(MissionSetUp& steps)
 {
-    layCourse(steps, 4, 90.0f);
-    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
-    steps.addPeople(PersonType::Cheerleader, 50);
-    placeFormation(steps, 5, FormationSpacing,
-        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {10, Row::Row, 338.0f, 400.0f},
-            {15, Row::Row, 338.0f, 70.0f}, {20, Row::Column, 338.0f, 170.0f}, {30, Row::Column, 438.0f, 170.0f},
-            {35, Row::Row, 590.0f, 380.0f}, {45, Row::Row, 590.0f, 92.0f}});
-    steps.everybodyLooksAtCar();
+    rowsAndColumns(steps, PersonType::Cheerleader, 4, 90.0f);
 }
 
-// Seventy-five made; 10 to 14, 30 to 34 and 45 to 49 stand nowhere on the court.
 void BasketballLevelLayer::setUpRowsColumnsAndTurnedRows(MissionSetUp& steps)
 {
-    layCourse(steps, 5, 90.0f);
-    steps.powerUpsAtRandom(PowerUpType::Nitro, 13);
-    steps.addPeople(PersonType::Cheerleader, 75);
-    placeFormation(steps, 5, FormationSpacing,
-        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {15, Row::Row, 60.0f, 300.0f},
-            {20, Row::Row, 60.0f, 170.0f}, {25, Row::Row, 338.0f, 400.0f}, {35, Row::Row, 338.0f, 70.0f},
-            {40, Row::Column, 338.0f, 170.0f}, {50, Row::Column, 438.0f, 170.0f}, {55, Row::Row, 590.0f, 380.0f},
-            {60, Row::Row, 590.0f, 92.0f}, {65, Row::Row, 590.0f, 300.0f, TurnedRows},
-            {70, Row::Row, 590.0f, 170.0f, TurnedRows}});
-    steps.everybodyLooksAtCar();
+    rowsColumnsAndTurnedRows(steps, PersonType::Cheerleader, 5, 90.0f);
 }
 
 void BasketballLevelLayer::setUpThroughAScatteredCrowd(MissionSetUp& steps)
 {
-    layCourse(steps, 6, 90.0f);
-    steps.addPeople(PersonType::Cheerleader, 75);
-    steps.powerUpsAtRandom(PowerUpType::Nitro, 5);
-    steps.powerUpsAtRandom(PowerUpType::Shield, 5);
-    steps.scatter(0, 75, steps.acrossInset(30.0f), steps.upInset(30.0f));
-    steps.everybodyLooksAtCar();
+    throughAScatteredCrowd(steps, PersonType::Cheerleader, 6, 90.0f);
 }
 
 void BasketballLevelLayer::setUpThroughDiagonalWalkers(MissionSetUp& steps)
@@ -195,34 +156,23 @@ void BasketballLevelLayer::setUpMascotChase(MissionSetUp& steps)
 
 // --- Survival set-ups: every cheer leader chases the car once play starts -------------------
 
-void BasketballLevelLayer::chasersAtTheCentre(MissionSetUp& steps, int n, int tyres, int shields, int nitros)
-{
-    steps.carStart(engine::Vec2(steps.w / 2.0f, steps.h / 2.0f), 90.0f);
-    steps.addPeople(PersonType::Cheerleader, n);
-    const MissionSetUp::Span x = steps.acrossInset(ChaserInset);
-    const MissionSetUp::Span y = steps.upInset(ChaserInset);
-    steps.powerUpsAtRandom(PowerUpType::Tyre, tyres, x, y);
-    steps.powerUpsAtRandom(PowerUpType::Shield, shields, x, y);
-    steps.powerUpsAtRandom(PowerUpType::Nitro, nitros, x, y);
-}
-
 void BasketballLevelLayer::setUpTwoColumnsOfFive(MissionSetUp& steps)
 {
-    chasersAtTheCentre(steps, 10, 5, 0, 3);
+    chasersAtTheCentre(steps, PersonType::Cheerleader, 10, 5, 0, 3);
     steps.lineUp(0, 5, ColumnSpacing, R, steps.cx - 100.0f, 30.0f);
     steps.lineUp(5, 10, ColumnSpacing, R, steps.cx + 100.0f, 30.0f);
 }
 
 void BasketballLevelLayer::setUpTwoColumnsOfTen(MissionSetUp& steps)
 {
-    chasersAtTheCentre(steps, 20, 5, 0, 5);
+    chasersAtTheCentre(steps, PersonType::Cheerleader, 20, 5, 0, 5);
     steps.lineUp(0, 10, ColumnSpacing, R, steps.cx - 100.0f, 300.0f);
     steps.lineUp(10, 20, ColumnSpacing, R, steps.cx + 100.0f, 300.0f);
 }
 
 void BasketballLevelLayer::setUpTwoColumnsAndARow(MissionSetUp& steps)
 {
-    chasersAtTheCentre(steps, 30, 5, 0, 10);
+    chasersAtTheCentre(steps, PersonType::Cheerleader, 30, 5, 0, 10);
     steps.lineUp(0, 10, ColumnSpacing, R, steps.cx - 50.0f, 30.0f);
     steps.lineUp(10, 20, ColumnSpacing, R, steps.cx + 50.0f, 30.0f);
     steps.lineAcross(20, 30, ColumnSpacing, R, steps.cx - 100.0f, steps.h);
@@ -231,7 +181,7 @@ void BasketballLevelLayer::setUpTwoColumnsAndARow(MissionSetUp& steps)
 // Cheer leaders 20 to 29 run in from outside the court when the chase starts.
 void BasketballLevelLayer::setUpTwentyScatteredTenComingIn(MissionSetUp& steps)
 {
-    chasersAtTheCentre(steps, 30, 6, 2, 10);
+    chasersAtTheCentre(steps, PersonType::Cheerleader, 30, 6, 2, 10);
     steps.scatter(0, 20, {0.0f, steps.w}, {0.0f, steps.h});
     steps.powerUpAt(PowerUpType::Shield, engine::Vec2(steps.w / 2.0f + 30.0f, steps.h / 2.0f));
 }
@@ -239,7 +189,7 @@ void BasketballLevelLayer::setUpTwentyScatteredTenComingIn(MissionSetUp& steps)
 void BasketballLevelLayer::setUpFortyScattered(MissionSetUp& steps)
 {
     steps.clearParkedCars();
-    chasersAtTheCentre(steps, 40, 5, 2, 10);
+    chasersAtTheCentre(steps, PersonType::Cheerleader, 40, 5, 2, 10);
     steps.scatter(0, 40, {0.0f, steps.w}, {0.0f, steps.h});
     steps.powerUpAt(PowerUpType::Shield, engine::Vec2(steps.w / 2.0f + 30.0f, steps.h / 2.0f));
 }
@@ -248,8 +198,8 @@ void BasketballLevelLayer::setUpFortyScattered(MissionSetUp& steps)
 void BasketballLevelLayer::setUpMascotsOnTheEdges(MissionSetUp& steps)
 {
     steps.carStart(engine::Vec2(steps.w / 2.0f, steps.h / 2.0f), 90.0f);
-    const MissionSetUp::Span x = steps.acrossInset(ChaserInset);
-    const MissionSetUp::Span y = steps.upInset(ChaserInset);
+    const MissionSetUp::Span x = steps.acrossInset(50.0f);
+    const MissionSetUp::Span y = steps.upInset(50.0f);
     steps.powerUpsAtRandom(PowerUpType::Tyre, 5, x, y);
     steps.powerUpsAtRandom(PowerUpType::Shield, 6, x, y);
     steps.powerUpsAtRandom(PowerUpType::Nitro, 10, x, y);

@@ -22,7 +22,6 @@ protected:
 private:
     using Mission = MissionRow<BasketballLevelLayer>;
 
-    void sixColumnsOfTen(MissionSetUp& steps, int layout, float startRotation);
     void setUpColumnsCourse1(MissionSetUp& steps);
     void setUpColumnsCourse2(MissionSetUp& steps);
     void setUpColumnsCourse3(MissionSetUp& steps);
@@ -32,7 +31,6 @@ private:
     void setUpThroughDiagonalWalkers(MissionSetUp& steps);
     void setUpMascotChase(MissionSetUp& steps);
 
-    void chasersAtTheCentre(MissionSetUp& steps, int n, int tyres, int shields, int nitros);
     void setUpTwoColumnsOfFive(MissionSetUp& steps);
     void setUpTwoColumnsOfTen(MissionSetUp& steps);
     void setUpTwoColumnsAndARow(MissionSetUp& steps);

@@ -1,13 +1,11 @@
 #include "levels/frame/SportsGroundLevelLayer.h"
 
-#include "engine/actions/Call.h"
-#include "engine/actions/Delay.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "game/objects/Person.h"
 #include "levels/frame/MissionSetUp.h"
+#include "levels/frame/WalkLines.h"
 
 #include <string>
 
@@ -45,6 +43,11 @@ constexpr int RunDownTyres = 3;
 constexpr int RunDownMascots = 30;
 constexpr int RunDownOthers = 10;
 
+// The crowds in formations stand 30 apart; two rows of the last one turn to 140.
+constexpr float FormationSpacing = 30.0f;
+constexpr float TurnedRows = 140.0f;
+using Row = FormationLine::Kind;
+
 } // namespace
 
 SportsGroundLevelLayer::SportsGroundLevelLayer(const SportsGroundTables& tables)
@@ -81,42 +84,7 @@ void SportsGroundLevelLayer::addPowerUps()
 
 void SportsGroundLevelLayer::addPeople()
 {
-    constexpr int Pedestrians = 55;
-    for (int k = 0; k < Pedestrians; ++k) {
-        addSinglePerson(PersonType::Pedestrian, std::to_string(nextPersonId));
-    }
-    runAction(engine::Sequence::create(engine::Delay::create(2.0f), engine::Call::create([this] { walkAcross(); })));
-    runAction(engine::Sequence::create(engine::Delay::create(1.0f), engine::Call::create([this] { walkUpAndDown(); })));
-}
-
-void SportsGroundLevelLayer::walkAcross()
-{
-    const engine::Size size = getSizeOfLevel();
-    const float w = size.width;
-    const float h = size.height;
-    const float seconds = w / 30.0f;
-    std::vector<Person*> all = getPersonMapAsVector();
-    movePeopleBackAndForthFromPositions(all, 1, 10, {-20, 20}, {w + 20, 20}, seconds, 90, 270, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(all, 10, 20, {w + 20, 30}, {-20, 30}, seconds, 270, 90, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(
-        all, 20, 25, {-20, h - 20}, {w + 20, h - 20}, seconds, 90, 270, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(
-        all, 25, 30, {w + 20, h - 20}, {-20, h - 20}, seconds, 270, 90, WalkOffset, WalkOffset);
-}
-
-void SportsGroundLevelLayer::walkUpAndDown()
-{
-    const engine::Size size = getSizeOfLevel();
-    const float w = size.width;
-    const float h = size.height;
-    const float seconds = h / 30.0f;
-    std::vector<Person*> all = getPersonMapAsVector();
-    movePeopleBackAndForthFromPositions(all, 35, 40, {50, h + 20}, {50, -20}, seconds, 180, 0, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(all, 40, 45, {50, -20}, {50, h + 20}, seconds, 0, 180, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(
-        all, 45, 50, {w - 50, h + 20}, {w - 50, -20}, seconds, 180, 0, WalkOffset, WalkOffset);
-    movePeopleBackAndForthFromPositions(
-        all, 50, 55, {w - 50, -20}, {w - 50, h + 20}, seconds, 0, 180, WalkOffset, WalkOffset);
+    addEdgeWalkersWhoSetOffLater(*this);
 }
 
 void SportsGroundLevelLayer::layCourse(MissionSetUp& steps, int layout, float startRotation)
@@ -136,6 +104,55 @@ void SportsGroundLevelLayer::placeFormation(
             steps.lineUp(line.first, line.first + perLine, spacing, line.rotation, line.x, line.y);
         }
     }
+}
+
+void SportsGroundLevelLayer::sixColumnsOfTen(MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
+    steps.addPeople(crowd, 70);
+    placeFormation(steps, 10, FormationSpacing,
+        {{0, Row::Column, 128.0f, 92.0f}, {10, Row::Column, 238.0f, 92.0f}, {20, Row::Column, 338.0f, 92.0f},
+            {30, Row::Column, 438.0f, 92.0f}, {50, Row::Column, 538.0f, 92.0f}, {60, Row::Column, 638.0f, 92.0f}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::rowsAndColumns(MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 8);
+    steps.addPeople(crowd, 50);
+    placeFormation(steps, 5, FormationSpacing,
+        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {10, Row::Row, 338.0f, 400.0f},
+            {15, Row::Row, 338.0f, 70.0f}, {20, Row::Column, 338.0f, 170.0f}, {30, Row::Column, 438.0f, 170.0f},
+            {35, Row::Row, 590.0f, 380.0f}, {45, Row::Row, 590.0f, 92.0f}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::rowsColumnsAndTurnedRows(
+    MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 13);
+    steps.addPeople(crowd, 75);
+    placeFormation(steps, 5, FormationSpacing,
+        {{0, Row::Row, 60.0f, 380.0f}, {5, Row::Row, 60.0f, 92.0f}, {15, Row::Row, 60.0f, 300.0f},
+            {20, Row::Row, 60.0f, 170.0f}, {25, Row::Row, 338.0f, 400.0f}, {35, Row::Row, 338.0f, 70.0f},
+            {40, Row::Column, 338.0f, 170.0f}, {50, Row::Column, 438.0f, 170.0f}, {55, Row::Row, 590.0f, 380.0f},
+            {60, Row::Row, 590.0f, 92.0f}, {65, Row::Row, 590.0f, 300.0f, TurnedRows},
+            {70, Row::Row, 590.0f, 170.0f, TurnedRows}});
+    steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::throughAScatteredCrowd(
+    MissionSetUp& steps, PersonType crowd, int layout, float startRotation)
+{
+    layCourse(steps, layout, startRotation);
+    steps.addPeople(crowd, 75);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, 5);
+    steps.powerUpsAtRandom(PowerUpType::Shield, 5);
+    steps.scatter(0, 75, steps.acrossInset(30.0f), steps.upInset(30.0f));
+    steps.everybodyLooksAtCar();
 }
 
 void SportsGroundLevelLayer::mascotChase(MissionSetUp& steps, PersonType crowd, int shields)
@@ -182,7 +199,7 @@ void SportsGroundLevelLayer::carAtCentre(MissionSetUp& steps, float rotation)
     steps.carStart(engine::Vec2(steps.w / 2.0f, steps.h / 2.0f), rotation);
 }
 
-void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros)
+void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros, int chasers)
 {
     carAtCentre(steps, 0.0f);
     steps.addPeople(crowd, n);
@@ -191,7 +208,22 @@ void SportsGroundLevelLayer::crowdToRunDown(MissionSetUp& steps, PersonType crow
     steps.powerUpsAtRandom(PowerUpType::Tyre, RunDownTyres, x, y);
     steps.powerUpsAtRandom(PowerUpType::Nitro, nitros, x, y);
     steps.scatter(0, n, x, y);
+    if (chasers > 0) {
+        steps.chaseCar(0, chasers);
+    }
     steps.everybodyLooksAtCar();
+}
+
+void SportsGroundLevelLayer::chasersAtTheCentre(
+    MissionSetUp& steps, PersonType crowd, int n, int tyres, int shields, int nitros)
+{
+    carAtCentre(steps, 90.0f);
+    steps.addPeople(crowd, n);
+    const MissionSetUp::Span x = steps.acrossInset(RunDownInset);
+    const MissionSetUp::Span y = steps.upInset(RunDownInset);
+    steps.powerUpsAtRandom(PowerUpType::Tyre, tyres, x, y);
+    steps.powerUpsAtRandom(PowerUpType::Shield, shields, x, y);
+    steps.powerUpsAtRandom(PowerUpType::Nitro, nitros, x, y);
 }
 
 void SportsGroundLevelLayer::mascotsToRunDown(MissionSetUp& steps, PersonType crowd, int nitros)

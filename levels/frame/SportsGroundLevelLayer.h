@@ -65,6 +65,15 @@ protected:
     void layCourse(MissionSetUp& steps, int layout, float startRotation);
     // People of the formation, `perLine` to a line, `spacing` apart.
     static void placeFormation(MissionSetUp& steps, int perLine, float spacing, std::initializer_list<FormationLine> lines);
+    // Crowds a time trial's course runs through, the crowd's people all turning to the car:
+    // seventy with sixty in six columns of ten (40 to 49 nowhere) and 8 nitros; fifty in
+    // rows and columns of five (25 to 29 and 40 to 44 nowhere) and 8 nitros; seventy-five in
+    // rows and columns of five, two rows turned (10 to 14, 30 to 34, 45 to 49 nowhere) and
+    // 13 nitros; seventy-five scattered 30 in from the edges with 5 nitros and 5 shields.
+    void sixColumnsOfTen(MissionSetUp& steps, PersonType crowd, int layout, float startRotation);
+    void rowsAndColumns(MissionSetUp& steps, PersonType crowd, int layout, float startRotation);
+    void rowsColumnsAndTurnedRows(MissionSetUp& steps, PersonType crowd, int layout, float startRotation);
+    void throughAScatteredCrowd(MissionSetUp& steps, PersonType crowd, int layout, float startRotation);
     // The mascot chase: the crowd of 60 of the type scattered, then the mascot (body tag 69)
     // pulsing on the far side, 10 nitros and the shields at random, everybody turning to
     // the car, the arrow at the mascot and the car on the near side.
@@ -74,7 +83,11 @@ protected:
     void diagonalWalkers(MissionSetUp& steps, PersonType crowd);
     // A demolition: the car at the centre, n of the type, 3 tyres and the nitros, all
     // scattered 50 in from the edges and turning to the car.
-    void crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros);
+    // The first `chasers` of them run at the car from the start.
+    void crowdToRunDown(MissionSetUp& steps, PersonType crowd, int n, int nitros, int chasers = 0);
+    // A survival's start: the car at the centre facing up, n of the type, then the tyres,
+    // shields and nitros 50 in from the edges.
+    void chasersAtTheCentre(MissionSetUp& steps, PersonType crowd, int n, int tyres, int shields, int nitros);
     // The last demolition: as above with 30 mascots (plain bodies, no chase target) and then
     // 10 of the type, the mascots running at the car.
     void mascotsToRunDown(MissionSetUp& steps, PersonType crowd, int nitros);
@@ -85,8 +98,6 @@ protected:
 
 private:
     void carAtCentre(MissionSetUp& steps, float rotation);
-    void walkAcross();
-    void walkUpAndDown();
 
     const SportsGroundTables& _tables;
 };
