@@ -206,6 +206,18 @@ struct Bench {
         return bench;
     }
 
+    // The measured frames are frames of play: once the attempt has ended (a survival's
+    // chasers catch the car), a fresh race of the same stage is started.
+    void keepPlaying(benchmark::State& state)
+    {
+        if (race->getGameState() == Model::GameState::Playing)
+            return;
+        state.PauseTiming();
+        race = game.start(choice.type, choice.level, choice.stage);
+        game.play(*race);
+        state.ResumeTiming();
+    }
+
 private:
     // VELLUM_BENCH_STAGE names a stage to measure instead of searching for the busiest.
     static StageChoice choose(Game& game)
@@ -227,8 +239,10 @@ private:
 void BM_BusiestStageFrameHeadless(benchmark::State& state)
 {
     Bench& bench = Bench::get();
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench.keepPlaying(state);
         bench.game.harness().step();
+    }
     state.SetLabel(bench.choice.stage.Code());
 }
 BENCHMARK(BM_BusiestStageFrameHeadless)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
@@ -246,8 +260,10 @@ void BM_BusiestStageFrameSoftwareRenderer(benchmark::State& state)
     // The frames are drawn by this renderer alone, as in the game's window: textures keep
     // their upload for one renderer, so drawing each frame twice would decode them anew.
     engine::FrameDrawer::getInstance()->install(renderer.get());
-    for (auto _ : state)
+    for (auto _ : state) {
+        bench.keepPlaying(state);
         bench.game.harness().step();
+    }
     engine::FrameDrawer::getInstance()->install(bench.game.harness().renderer());
     state.SetLabel(bench.choice.stage.Code());
 }

@@ -16,6 +16,8 @@
 #include "frontend/home/RatingPopupLayer.h"
 #include "frontend/lessons/DrivingSchoolScene.h"
 #include "frontend/otherapps/OtherAppsScene.h"
+#include "frontend/records/HighScoresScene.h"
+#include "frontend/records/UnlockedAchievementsScene.h"
 #include "frontend/settings/SettingsScene.h"
 #include "frontend/social/FacebookPopupLayer.h"
 #include "frontend/social/SocialSettings.h"
@@ -172,15 +174,20 @@ Scene* HomeScene::createMenuScene(MenuScreen screen)
     switch (screen) {
     case MenuScreen::Play:
         return WizardScene::createScene();
+    case MenuScreen::HighScores:
+        return HighScoresScene::createScene();
+    case MenuScreen::Achievements:
+        return UnlockedAchievementsScene::createScene();
     case MenuScreen::DrivingLessons:
         return DrivingSchoolScene::createScene();
     case MenuScreen::Settings:
         return SettingsScene::createScene();
     case MenuScreen::OtherApps:
         return OtherAppsScene::createScene();
-    default:
-        return nullptr;
+    case MenuScreen::None:
+        break;
     }
+    return nullptr;
 }
 
 void HomeScene::goTo(MenuScreen screen)

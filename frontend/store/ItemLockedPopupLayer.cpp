@@ -14,6 +14,7 @@
 #include "game/look/SoundManager.h"
 #include "game/look/VisualizationManager.h"
 #include "game/overlays/TitleLayer.h"
+#include "game/popups/GameOverPopupLayer.h"
 #include "game/popups/PopupFrame.h"
 #include "game/popups/PopupLayer.h"
 #include "game/race/AchievementRulesEngine.h"
@@ -30,7 +31,6 @@ using QuindleStudios::Vellum2d::Client::Utilities::FormatNumberWithThousandsSepa
 
 namespace {
 
-const char* const UnlockedCarsEvent = "unlocked_cars";
 constexpr float OptionSpacing = 155.0f;
 
 // An option's plaque with its caption on the top edge.
@@ -114,7 +114,7 @@ void ItemLockedPopupLayer::onEnter()
     ColorLayer::onEnter();
     if (_unlockedCarsListener == nullptr) {
         _unlockedCarsListener = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-            UnlockedCarsEvent, [this](CustomEvent*) { onMarketPurchase(); });
+            GameOverPopupLayer::UnlockedCarsEvent, [this](CustomEvent*) { onMarketPurchase(); });
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/VBox.h"
+#include "frontend/store/ItemLockedPopupLayer.h"
 #include "frontend/widgets/MenuFrame.h"
 #include "game/look/SoundManager.h"
 #include "game/look/VisualizationManager.h"
@@ -24,6 +25,7 @@
 
 using namespace engine;
 using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
+using QuindleStudios::Vellum2d::Client::Model::GameType;
 using QuindleStudios::Vellum2d::Client::Repository::ClientCarRepository;
 
 namespace {
@@ -236,19 +238,28 @@ void ChooseCarScene::chooseCar(const std::string& code)
 
 void ChooseCarScene::showItemLockedPopup(const CarInfo& car)
 {
-    (void)car;
+    // The popup is about cars; the burnout game type it is given is the one it always got.
+    ItemLockedPopupLayer* popup = ItemLockedPopupLayer::create(
+        Size(350, 280), ItemLockedType::Car, GameType::BurnOut, car.Code(), "Item is currently locked",
+        Color4B(0, 0, 0, 160), false, [this](bool refresh) { onItemLockedPopupClosed(refresh); });
+    if (popup == nullptr)
+        return;
+    itemLockedPopup = popup;
+    addChild(popup, PopupLayer::PopupZOrder);
+    popup->showPopup();
 }
 
 void ChooseCarScene::onItemLockedPopupClosed(bool refresh)
 {
+    // A popup closed without a refresh removes itself once this returns.
+    Node* popup = itemLockedPopup;
+    itemLockedPopup = nullptr;
     if (!refresh)
         return;
     loadCars();
     createCars();
-    if (itemLockedPopup != nullptr) {
-        itemLockedPopup->removeFromParentAndCleanup(true);
-        itemLockedPopup = nullptr;
-    }
+    if (popup != nullptr)
+        popup->removeFromParentAndCleanup(true);
 }
 
 void ChooseCarScene::playYouHaveGotToUnlockItSaying()

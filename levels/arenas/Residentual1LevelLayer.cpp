@@ -23,12 +23,7 @@ const std::vector<engine::Vec2> ParkingBays = {
     {245, 472}, {346, 472}, {448, 472}, {552, 475}, {783, 472}, {885, 472}, {990, 472},
     {245, 315}, {346, 315}, {448, 315}, {552, 315}, {783, 315}, {885, 315}, {990, 315},
 };
-// Each bay's car and its heading.
-struct ParkedCar {
-    int bay;
-    float rotation;
-};
-const ParkedCar ParkedCars[] = {
+const std::vector<BayCar> ParkedCars = {
     {0, 270}, {1, 270}, {2, 270}, {3, 270}, {4, 270}, {5, 270}, {6, 270},
     {7, 90}, {8, 90}, {9, 90}, {10, 90}, {11, 90}, {12, 90}, {13, 90},
 };
@@ -142,10 +137,7 @@ void Residentual1LevelLayer::createDemolitionTrialStageRules()
 
 void Residentual1LevelLayer::addCars(MissionSetUp& steps)
 {
-    for (const ParkedCar& parked : ParkedCars) {
-        steps.parkCar(MissionSetUp::randomCarType(), parked.rotation, ParkingBays[static_cast<std::size_t>(parked.bay)],
-            ParkedCarScale);
-    }
+    steps.parkOnBays(ParkingBays, ParkedCars, ParkedCarScale);
 }
 
 void Residentual1LevelLayer::addPowerUps(MissionSetUp& steps)

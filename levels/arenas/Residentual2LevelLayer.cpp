@@ -21,12 +21,7 @@ const LevelFrameSettings Settings = [] {
 const std::vector<engine::Vec2> ParkingBays = {
     {228, 335}, {228, 77}, {596, 12}, {978, 77}, {978, 335}, {600, 530},
 };
-// Each bay's car and its heading.
-struct ParkedCar {
-    int bay;
-    float rotation;
-};
-const ParkedCar ParkedCars[] = {{0, 270}, {1, 90}, {2, 270}, {3, 90}, {4, 270}, {5, 90}};
+const std::vector<BayCar> ParkedCars = {{0, 270}, {1, 90}, {2, 270}, {3, 90}, {4, 270}, {5, 90}};
 constexpr float ParkedCarScale = 0.8f;
 
 // Twelve power-up spots; the last, (1156, 560), is left empty.
@@ -161,10 +156,7 @@ void Residentual2LevelLayer::createDemolitionTrialStageRules()
 // The parked cars (of new random types), then the nitros.
 void Residentual2LevelLayer::addStreetScene(MissionSetUp& steps)
 {
-    for (const ParkedCar& parked : ParkedCars) {
-        steps.parkCar(MissionSetUp::randomCarType(), parked.rotation, ParkingBays[static_cast<std::size_t>(parked.bay)],
-            ParkedCarScale);
-    }
+    steps.parkOnBays(ParkingBays, ParkedCars, ParkedCarScale);
     for (int spot = 0; spot < NitroSpots; ++spot) {
         steps.powerUpAt(PowerUpType::Nitro, PowerUpSpots[spot]);
     }

@@ -13,6 +13,7 @@
 #include "game/popups/PopupLayer.h"
 
 #include <optional>
+#include <string_view>
 
 using namespace engine;
 using QuindleStudios::Vellum2d::Client::Model::TimeTrial;
@@ -38,6 +39,10 @@ TEST(CurrentStoreAssetsTest, ListsEveryCarOnceInCatalogueOrderWithItsPrice)
     EXPECT_EQ(items.back().Price, 1000000);
     EXPECT_EQ(items[27].Name, "Police Car Expansion Pack");
     EXPECT_EQ(CurrentStoreAssets::getInstance(), CurrentStoreAssets::getInstance());
+    // The codes are the catalogue class's own constants, known before anything runs.
+    static_assert(std::string_view(CurrentStoreAssets::EuropeanCarExpansionPack1CodeCar5) == "EUROCP1-5");
+    EXPECT_EQ(items[19].Code, CurrentStoreAssets::EuropeanCarExpansionPack1CodeCar5);
+    EXPECT_EQ(items[20].Code, CurrentStoreAssets::AsianCarExpansionPack1CodeCar1);
 }
 
 TEST(CurrentStoreAssetsTest, FindsAnItemOnlyByItsExactCodeAndType)

@@ -15,6 +15,8 @@
 #include "frontend/home/RatingPopupLayer.h"
 #include "frontend/lessons/DrivingSchoolScene.h"
 #include "frontend/otherapps/OtherAppsScene.h"
+#include "frontend/records/HighScoresScene.h"
+#include "frontend/records/UnlockedAchievementsScene.h"
 #include "frontend/settings/SettingsScene.h"
 #include "frontend/wizard/WizardScene.h"
 #include "frontend/social/FacebookPopupLayer.h"
@@ -293,6 +295,8 @@ TEST_F(HomeSceneTest, TheHomeMenuOpensTheScreensThatExist)
     PlainHomeScene* plain = PlainHomeScene::create();
     ASSERT_NE(plain, nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::Play), nullptr);
+    EXPECT_NE(plain->screen(HomeScene::MenuScreen::HighScores), nullptr);
+    EXPECT_NE(plain->screen(HomeScene::MenuScreen::Achievements), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::DrivingLessons), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::Settings), nullptr);
     EXPECT_NE(plain->screen(HomeScene::MenuScreen::OtherApps), nullptr);
@@ -314,6 +318,8 @@ TEST_F(HomeSceneTest, TheRealScreensOpenFromHomeAndTheirBackButtonsReturnToIt)
         {"icons/menu-otherapps.png", [](Scene* s) { return findFirst<OtherAppsScene>(s) != nullptr; }},
         {"icons/menu-play.png", [](Scene* s) { return findFirst<WizardScene>(s) != nullptr; }},
         {"icons/menu-help.png", [](Scene* s) { return findFirst<DrivingSchoolScene>(s) != nullptr; }},
+        {"icons/menu-statistics.png", [](Scene* s) { return findFirst<HighScoresScene>(s) != nullptr; }},
+        {"icons/menu-achievements.png", [](Scene* s) { return findFirst<UnlockedAchievementsScene>(s) != nullptr; }},
     };
     for (const auto& entry : screens) {
         SCOPED_TRACE(entry.image);

@@ -6,6 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "engine/ui/PageView.h"
+#include "frontend/store/ItemLockedPopupLayer.h"
 #include "game/popups/PopupLayer.h"
 
 #include <algorithm>
@@ -73,6 +74,14 @@ TEST_F(ChoosersTest, ALockedCarPlaysTheSayingAndIgnoresCarTapsForAWhile)
     pressNamed(page, lockedCar().Code());
     EXPECT_EQ(lockedSayings(), 1);
     EXPECT_TRUE(page->isBusyChoosing());
+    auto* popup = dynamic_cast<ItemLockedPopupLayer*>(page->getItemLockedPopup());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), page);
+    EXPECT_EQ(popup->getItem().Code, lockedCar().Code());
+    EXPECT_TRUE(showsText(popup, "Item is currently locked"));
+    popup->onButtonClosedTouched(popup);
+    harness().step();
+    EXPECT_EQ(findFirst<ItemLockedPopupLayer>(page), nullptr);
     pressNamed(page, openCar().Code());
     EXPECT_EQ(wizard->getCurrentPage(), WizardScene::CarPage) << "taps wait for the saying";
     harness().stepSeconds(2.5f);
@@ -97,6 +106,23 @@ TEST_F(ChoosersTest, CarsUnlockedWhileThePageIsAwayAreShownOpenOnItsReturn)
     press(backButtonOf(wizard->getLevelChooser()));
     ASSERT_EQ(wizard->getCurrentPage(), WizardScene::CarPage);
     EXPECT_FALSE(page->needsRefreshing());
+    EXPECT_FALSE(showsLock(harness().findByName(car.Code(), page)));
+}
+
+TEST_F(ChoosersTest, ALockedItemPopupReportingAnUnlockRebuildsTheCardsAndGoes)
+{
+    WizardScene* wizard = openWizard();
+    press(harness().findByTag(GameType::TimeTrial, wizard->getGameTypeChooser()));
+    ChooseCarScene* page = wizard->getCarChooser();
+    CarInfo car = lockedCar();
+    pressNamed(page, car.Code());
+    auto* popup = dynamic_cast<ItemLockedPopupLayer*>(page->getItemLockedPopup());
+    ASSERT_NE(popup, nullptr);
+    car.SetUnlocked(true);
+    cars().UnlockCarOnDevice(car);
+    popup->onRefreshStoreItems(true);
+    harness().step();
+    EXPECT_EQ(findFirst<ItemLockedPopupLayer>(page), nullptr);
     EXPECT_FALSE(showsLock(harness().findByName(car.Code(), page)));
 }
 
