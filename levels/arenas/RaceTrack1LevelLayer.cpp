@@ -1,6 +1,6 @@
 #include "levels/arenas/RaceTrack1LevelLayer.h"
 
-#include "levels/arenas/SpectatorRing.h"
+#include "levels/arenas/TrackSideCrowd.h"
 #include "levels/frame/MissionSetUp.h"
 
 namespace {
@@ -116,7 +116,7 @@ void RaceTrack1LevelLayer::raceWatchedByTheRing(MissionSetUp& steps, bool revers
 {
     _course.beginLaps(steps, Laps);
     _course.layLapGates(steps, reverseGrid, RaceStartRotation);
-    addSpectatorRing(steps);
+    addTrackSideCrowd(steps);
 }
 
 void RaceTrack1LevelLayer::setUpRace(MissionSetUp& steps)
@@ -192,7 +192,7 @@ void RaceTrack1LevelLayer::setUpSurvival6(MissionSetUp& steps)
     steps.powerUpsAtRandom(PowerUpType::Tyre, 5, steps.acrossInset(50.0f), steps.upInset(50.0f));
     steps.powerUpsAtRandom(PowerUpType::Shield, 2, steps.acrossInset(50.0f), steps.upInset(50.0f));
     steps.powerUpsAtRandom(PowerUpType::Nitro, 10, steps.acrossInset(50.0f), steps.upInset(50.0f));
-    addSpectatorRing(steps);
+    addTrackSideCrowd(steps);
 }
 
 // Demolition: as many people as the mission's target, scattered over the track, all watching

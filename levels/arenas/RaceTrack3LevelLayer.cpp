@@ -1,6 +1,6 @@
 #include "levels/arenas/RaceTrack3LevelLayer.h"
 
-#include "levels/arenas/SpectatorRing.h"
+#include "levels/arenas/TrackSideCrowd.h"
 #include "levels/frame/MissionSetUp.h"
 
 namespace {
@@ -133,7 +133,7 @@ void RaceTrack3LevelLayer::race(MissionSetUp& steps, bool reverseGrid)
 {
     _course.beginLaps(steps, Laps);
     _course.layLapGates(steps, reverseGrid, RaceStartRotation);
-    addSpectatorRing(steps);
+    addTrackSideCrowd(steps);
     addPowerUps();
 }
 

@@ -19,12 +19,6 @@ struct Gate {
     int category;
 };
 
-struct PowerUps {
-    int tyres = 0;
-    int nitros = 0;
-    int shields = 0;
-};
-
 enum class Start {
     LeftEdge, // (the car's content width, h / 2)
     Middle,   // (w / 2, h / 2)
@@ -38,7 +32,7 @@ struct SetUpRow {
     int people;
     std::vector<Gate> gates;
     int arrowGate; // -1: no arrow
-    PowerUps powerUps;
+    PowerUpCount powerUps;
     Start start;
     int laps;
 };
@@ -94,18 +88,6 @@ const std::vector<SetUpRow> Rows = {
     {"CARPARK2_Demolition_S6", D, 30, "1110", 30, NoGates, -1, {3, 5, 0}, Start::LeftEdge, 1},
 };
 
-PowerUps countPowerUps(const LevelLayer& level)
-{
-    PowerUps counted;
-    for (const auto& [id, info] : level.powerUps) {
-        (void)id;
-        counted.tyres += info.type == PowerUpType::Tyre ? 1 : 0;
-        counted.nitros += info.type == PowerUpType::Nitro ? 1 : 0;
-        counted.shields += info.type == PowerUpType::Shield ? 1 : 0;
-    }
-    return counted;
-}
-
 class CarParkSetUpTable : public LevelTestBed, public testing::WithParamInterface<SetUpRow> {
 };
 
@@ -137,7 +119,7 @@ TEST_P(CarParkSetUpTable, PutsTheMissionsThingsOnTheLevel)
     } else {
         EXPECT_EQ(nullptr, level->arrowTarget);
     }
-    const PowerUps powerUps = countPowerUps(*level);
+    const PowerUpCount powerUps = countPowerUps(*level);
     EXPECT_EQ(row.powerUps.tyres, powerUps.tyres);
     EXPECT_EQ(row.powerUps.nitros, powerUps.nitros);
     EXPECT_EQ(row.powerUps.shields, powerUps.shields);

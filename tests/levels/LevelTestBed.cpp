@@ -120,6 +120,18 @@ void LevelTestBed::dismissMissionPopup(LevelLayer& level)
     }
 }
 
+PowerUpCount LevelTestBed::countPowerUps(const LevelLayer& level)
+{
+    PowerUpCount counted;
+    for (const auto& [id, info] : level.powerUps) {
+        (void)id;
+        counted.tyres += info.type == PowerUpType::Tyre ? 1 : 0;
+        counted.nitros += info.type == PowerUpType::Nitro ? 1 : 0;
+        counted.shields += info.type == PowerUpType::Shield ? 1 : 0;
+    }
+    return counted;
+}
+
 std::string LevelTestBed::caption(const LevelLayer& level)
 {
     return level.informationNode != nullptr ? level.informationNode->getString() : std::string();

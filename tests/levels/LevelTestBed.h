@@ -22,6 +22,13 @@ class PhysicsShape;
 }
 class CheckPointLayer;
 
+// How many power-ups of each kind lie on a level.
+struct PowerUpCount {
+    int tyres = 0;
+    int nitros = 0;
+    int shields = 0;
+};
+
 class LevelTestBed : public GameScreenTest {
 protected:
     using GameType = QuindleStudios::Vellum2d::Client::Model::GameType;
@@ -58,6 +65,8 @@ protected:
     // A contact between the two shapes through the level's contact rules while playing;
     // whether the physics solves it.
     static bool touch(LevelLayer& level, engine::PhysicsShape* a, engine::PhysicsShape* b);
+
+    static PowerUpCount countPowerUps(const LevelLayer& level);
 
     // The caption the level shows in the middle of the screen ("" when none).
     static std::string caption(const LevelLayer& level);

@@ -25,12 +25,6 @@ struct Gate {
     float rotation;
 };
 
-struct PowerUps {
-    int tyres = 0;
-    int nitros = 0;
-    int shields = 0;
-};
-
 // The car's start: a fixed point, or the middle of the level (x w / 2 and y h / 2 or 50).
 struct Start {
     enum class Kind { Point, Middle, BottomMiddle } kind;
@@ -50,7 +44,7 @@ struct SetUpRow {
     GameType type;
     int people;
     std::vector<Gate> gates; // the arrow points at the second when there are any
-    PowerUps powerUps;
+    PowerUpCount powerUps;
     int parkedCars;
     int bins;
     Start start;
@@ -152,17 +146,6 @@ const std::vector<SetUpRow> Rows = {
     {"SERVICESTATION1_Demolition_S6", "SERVICESTATION1", D, 40, NoGates, {3, 5, 0}, 7, 0, BottomMiddle0, 1},
 };
 
-PowerUps countPowerUps(const LevelLayer& level)
-{
-    PowerUps counted;
-    for (const auto& entry : level.powerUps) {
-        counted.tyres += entry.second.type == PowerUpType::Tyre ? 1 : 0;
-        counted.nitros += entry.second.type == PowerUpType::Nitro ? 1 : 0;
-        counted.shields += entry.second.type == PowerUpType::Shield ? 1 : 0;
-    }
-    return counted;
-}
-
 int countBins(LevelLayer& level)
 {
     auto* station = dynamic_cast<ServiceStationLevelLayer*>(&level);
@@ -192,7 +175,7 @@ TEST_P(TrackSetUpTable, PutsTheMissionsThingsOnTheLevel)
         EXPECT_FLOAT_EQ(row.gates[i].rotation, gate->getRotation()) << "gate " << i;
     }
     EXPECT_EQ(row.gates.empty() ? nullptr : level->checkPoints[1], level->arrowTarget);
-    const PowerUps powerUps = countPowerUps(*level);
+    const PowerUpCount powerUps = countPowerUps(*level);
     EXPECT_EQ(row.powerUps.tyres, powerUps.tyres);
     EXPECT_EQ(row.powerUps.nitros, powerUps.nitros);
     EXPECT_EQ(row.powerUps.shields, powerUps.shields);

@@ -21,12 +21,6 @@ struct Gate {
     int category;
 };
 
-struct PowerUps {
-    int tyres = 0;
-    int nitros = 0;
-    int shields = 0;
-};
-
 // The car's start: (x + w * ofWidth, y + h * ofHeight), x measured from the car's width
 // when `fromCarWidth`.
 struct Start {
@@ -47,7 +41,7 @@ struct SetUpRow {
     GameType type;
     int people;
     std::vector<Gate> gates;
-    PowerUps powerUps;
+    PowerUpCount powerUps;
     int parkedCars;
     Start start;
     std::optional<float> rotation; // none: the car keeps whatever heading it had
@@ -180,18 +174,6 @@ const std::vector<SetUpRow> Rows = {
     {"CARPARK7_Demolition_S6", D, 40, NoGates, {3, 5, 0}, 15, BottomMiddle, 0.0f, 1, false},
 };
 
-PowerUps countPowerUps(const LevelLayer& level)
-{
-    PowerUps counted;
-    for (const auto& [id, info] : level.powerUps) {
-        (void)id;
-        counted.tyres += info.type == PowerUpType::Tyre ? 1 : 0;
-        counted.nitros += info.type == PowerUpType::Nitro ? 1 : 0;
-        counted.shields += info.type == PowerUpType::Shield ? 1 : 0;
-    }
-    return counted;
-}
-
 class CarParkMissionSetUp : public LevelTestBed, public testing::WithParamInterface<SetUpRow> {
 };
 
@@ -218,7 +200,7 @@ TEST_P(CarParkMissionSetUp, PutsTheMissionsThingsOnTheLevel)
     } else {
         EXPECT_EQ(nullptr, level->arrowTarget);
     }
-    const PowerUps powerUps = countPowerUps(*level);
+    const PowerUpCount powerUps = countPowerUps(*level);
     EXPECT_EQ(row.powerUps.tyres, powerUps.tyres);
     EXPECT_EQ(row.powerUps.nitros, powerUps.nitros);
     EXPECT_EQ(row.powerUps.shields, powerUps.shields);

@@ -1,4 +1,4 @@
-#include "levels/arenas/SpectatorRing.h"
+#include "levels/arenas/TrackSideCrowd.h"
 
 #include "levels/frame/MissionSetUp.h"
 
@@ -10,7 +10,7 @@ constexpr float FacingDown = 270.0f;
 
 } // namespace
 
-void addSpectatorRing(MissionSetUp& steps)
+void addTrackSideCrowd(MissionSetUp& steps)
 {
     steps.addPeople(PersonType::Pedestrian, 4 * PerEdge);
     steps.lineTheEdges(PerEdge, EdgeInset, FacingDown);

@@ -7,4 +7,4 @@ class MissionSetUp;
 // (x w - 5), a row along the bottom (y 0) and one along the top (y h - 5), each spread over
 // its edge in 25 equal steps from 0. The four lines take people 0 to 99 of the level, so
 // the ring must be the only people there when it is added.
-void addSpectatorRing(MissionSetUp& steps);
+void addTrackSideCrowd(MissionSetUp& steps);
