@@ -4,7 +4,7 @@
 
 #include "data/Model/CarInfo.h"
 #include "data/Repository/ClientCarRepository.h"
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 #include "frontend/store/PurchaseableItem.h"
 
 #include <string>

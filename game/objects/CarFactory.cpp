@@ -1,6 +1,6 @@
 #include "game/objects/CarFactory.h"
 
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 #include "game/objects/Car.h"
 #include "game/objects/EffectSprite.h"
 #include "game/objects/ObjectBodies.h"

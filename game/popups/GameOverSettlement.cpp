@@ -1,11 +1,11 @@
 #include "game/popups/GameOverSettlement.h"
 
-#include "levels/codes/CarPark1LevelCodes.h"
-#include "levels/codes/CarPark2LevelCodes.h"
-#include "levels/codes/CarPark3LevelCodes.h"
-#include "levels/codes/CarPark4LevelCodes.h"
-#include "levels/codes/CarPark5LevelCodes.h"
-#include "levels/codes/CarPark6LevelCodes.h"
+#include "codes/CarPark1LevelCodes.h"
+#include "codes/CarPark2LevelCodes.h"
+#include "codes/CarPark3LevelCodes.h"
+#include "codes/CarPark4LevelCodes.h"
+#include "codes/CarPark5LevelCodes.h"
+#include "codes/CarPark6LevelCodes.h"
 
 #include <exception>
 

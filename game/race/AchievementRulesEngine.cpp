@@ -4,7 +4,7 @@
 #include "data/ApplicationConfiguration.h"
 #include "data/Repository/ClientCarRepository.h"
 #include "data/Utilities/Assert.h"
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 
 #include <cstddef>
 #include <set>

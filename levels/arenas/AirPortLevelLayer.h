@@ -2,7 +2,7 @@
 
 #include "engine/base/Vec2.h"
 #include "game/records/AirPlaneType.h"
-#include "levels/codes/AirPortLevelCodes.h"
+#include "codes/AirPortLevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/OrderedCheckPointCourse.h"
 

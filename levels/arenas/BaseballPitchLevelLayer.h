@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/BaseballPitchLevelCodes.h"
+#include "codes/BaseballPitchLevelCodes.h"
 #include "levels/frame/SportsGroundLevelLayer.h"
 
 // The baseball pitch. Its time trials run from base to base over hidden gates, the player

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/BasketballLevelCodes.h"
+#include "codes/BasketballLevelCodes.h"
 #include "levels/frame/SportsGroundLevelLayer.h"
 
 // The basketball court, crowded with cheer leaders. Its time trials run over visible gates

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/arenas/BurnOutArenaLevelLayer.h"
-#include "levels/codes/CricketPitchLevelCodes.h"
+#include "codes/CricketPitchLevelCodes.h"
 
 // The cricket pitch, a burnout arena; its crowd keeps turning to watch the car.
 class CricketPitchLevelLayer : public BurnOutArenaLevelLayer, public CricketPitchLevelCodes {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/DrivingSchool1LevelCodes.h"
+#include "codes/DrivingSchool1LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 
 class InstructionsPopupLayer;

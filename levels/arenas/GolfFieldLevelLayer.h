@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/arenas/BurnOutArenaLevelLayer.h"
-#include "levels/codes/GolfFieldLevelCodes.h"
+#include "codes/GolfFieldLevelCodes.h"
 
 // The golf field, a burnout arena; its crowd keeps turning to watch the car.
 class GolfFieldLevelLayer : public BurnOutArenaLevelLayer, public GolfFieldLevelCodes {

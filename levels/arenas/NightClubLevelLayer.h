@@ -1,7 +1,7 @@
 #pragma once
 
 #include "levels/arenas/BurnOutArenaLevelLayer.h"
-#include "levels/codes/NightClubLevelCodes.h"
+#include "codes/NightClubLevelCodes.h"
 
 // The night club, a burnout arena walled by its outline; its crowd dances on the spot.
 class NightClubLevelLayer : public BurnOutArenaLevelLayer, public NightClubLevelCodes {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/RaceTrack1LevelCodes.h"
+#include "codes/RaceTrack1LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

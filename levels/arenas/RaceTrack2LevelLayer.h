@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/RaceTrack2LevelCodes.h"
+#include "codes/RaceTrack2LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

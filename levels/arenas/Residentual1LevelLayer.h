@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/Residentual1LevelCodes.h"
+#include "codes/Residentual1LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/OrderedCheckPointCourse.h"
 

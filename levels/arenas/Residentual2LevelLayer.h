@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/Residentual2LevelCodes.h"
+#include "codes/Residentual2LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/OrderedCheckPointCourse.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/ServiceStationLevelCodes.h"
+#include "codes/ServiceStationLevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/TrackAndFieldLevelCodes.h"
+#include "codes/TrackAndFieldLevelCodes.h"
 #include "levels/frame/SportsGroundLevelLayer.h"
 
 // The athletics field. Its time trials run over visible gates between athletes standing in

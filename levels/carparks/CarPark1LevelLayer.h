@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/CarPark1LevelCodes.h"
+#include "codes/CarPark1LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 
 class MissionSetUp;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/CarPark2LevelCodes.h"
+#include "codes/CarPark2LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/CarPark4LevelCodes.h"
+#include "codes/CarPark4LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/CarPark5LevelCodes.h"
+#include "codes/CarPark5LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

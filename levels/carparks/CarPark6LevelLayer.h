@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/codes/CarPark6LevelCodes.h"
+#include "codes/CarPark6LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/TwoGateCourse.h"
 

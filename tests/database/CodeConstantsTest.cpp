@@ -4,7 +4,7 @@
 #include "tests/database/LevelCodeTable.h"
 
 #include "data/AchievementThresholds.h"
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 
 #include <gtest/gtest.h>
 

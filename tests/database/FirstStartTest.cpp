@@ -11,7 +11,7 @@
 #include "data/Repository/ClientCarRepository.h"
 #include "data/Repository/ClientInstalledVersionRepository.h"
 #include "data/Repository/ClientLevelRepository.h"
-#include "frontend/store/CurrentStoreAssetsCodes.h"
+#include "codes/CurrentStoreAssetsCodes.h"
 
 #include <algorithm>
 #include <string>

@@ -6,8 +6,8 @@
 #include "tests/levels/StageSweepTables.h"
 
 #include "game/level/LevelLayerFactory.h"
-#include "levels/codes/CarPark1LevelCodes.h"
-#include "levels/codes/DrivingSchool1LevelCodes.h"
+#include "codes/CarPark1LevelCodes.h"
+#include "codes/DrivingSchool1LevelCodes.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "game/objects/Car.h"
 #include "game/objects/LightEffect.h"
 #include "game/overlays/CheckPointLayer.h"
-#include "levels/codes/BaseballPitchLevelCodes.h"
+#include "codes/BaseballPitchLevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/MissionSetUp.h"
 

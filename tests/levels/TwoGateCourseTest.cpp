@@ -6,7 +6,7 @@
 #include "engine/scene/Label.h"
 #include "game/objects/Car.h"
 #include "game/overlays/CheckPointLayer.h"
-#include "levels/codes/CarPark3LevelCodes.h"
+#include "codes/CarPark3LevelCodes.h"
 #include "levels/frame/FramedLevelLayer.h"
 #include "levels/frame/MissionSetUp.h"
 #include "levels/frame/TwoGateCourse.h"
