@@ -29,7 +29,7 @@
 #include "game/level/LevelLayerFactory.h"
 #include "game/popups/InstructionsPopupLayer.h"
 #include "game/race/RaceScene.h"
-#include "levels/LevelClasses.h"
+#include "app/start/GameStartUp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +78,7 @@ public:
         files->setSearchPaths(
             {"ipadhd", "fonts/ipadhd", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
         engine::SoundSystem::getInstance()->useHeadless();
-        registerLevelClasses();
+        GameStartUp::prepareGame();
     }
     ~Game()
     {

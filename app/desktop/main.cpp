@@ -2,6 +2,7 @@
 #include "DesktopOptions.h"
 #include "DesktopRunner.h"
 
+#include "app/start/GameStartUp.h"
 #include "frontend/start/GameApplication.h"
 
 #include <cstdio>
@@ -19,8 +20,9 @@ int main(int argc, char** argv)
         std::printf("%s", DesktopOptions::usage().c_str());
         return EXIT_SUCCESS;
     }
-    // The game's one application object, for the whole run.
-    std::unique_ptr<GameApplication> application(GameApplication::startUp());
+    // The game's one application object, for the whole run, made by the start-up every test
+    // of the menus and the races runs too.
+    std::unique_ptr<GameApplication> application(GameStartUp::startUp());
     DesktopRunner runner(options);
     return runner.run();
 }

@@ -5,7 +5,6 @@
 #include "engine/director/View.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PlatformLog.h"
-#include "frontend/race/RaceFrontEndHooksInstaller.h"
 #include "frontend/start/FrontEndSettings.h"
 #include "frontend/start/LoadingScene.h"
 
@@ -37,7 +36,6 @@ bool GameApplication::applicationDidFinishLaunching()
     Director* director = Director::getInstance();
     initializeGameScreenSize(director);
     director->setAnimationInterval(FrameInterval);
-    installRaceFrontEndHooks();
     director->runWithScene(LoadingScene::createScene());
     return true;
 }

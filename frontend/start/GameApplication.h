@@ -8,8 +8,9 @@ class Director;
 
 // The game's application object: the hooks the platform calls at launch and when the game
 // goes to the background or comes back. Launching fixes the screen (design resolution, the
-// resource set for the frame's height, the file search paths), installs the front-end
-// screens the race opens, and runs the loading scene.
+// resource set for the frame's height, the file search paths) and runs the loading scene.
+// What must be in place before that (the level classes, the race's front-end screens) is
+// done by the game's start-up (app/start/GameStartUp), which makes this object.
 class GameApplication : public engine::Application {
 public:
     // Design size in points, the two resource sets, and the frame interval.

@@ -1,13 +1,15 @@
 // The game's application object: the screen set-up by frame height, the context attributes,
-// launching into the loading scene with the race's front-end screens installed, and the
-// background and foreground hooks.
+// the executable's start-up (every level class and race screen in place, then the loading
+// scene), and the background and foreground hooks.
 #include "tests/frontend_start/StartTestSupport.h"
 
+#include "app/start/GameStartUp.h"
 #include "engine/director/View.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/PlatformLog.h"
 #include "frontend/start/GameApplication.h"
 #include "frontend/start/LoadingScene.h"
+#include "game/level/LevelLayerFactory.h"
 #include "game/popups/RaceFrontEndHooks.h"
 
 using namespace engine;
@@ -82,12 +84,22 @@ TEST_F(GameApplicationTest, StartUpWritesOneLogLineAndMakesTheOneApplication)
               (std::vector<int>{8, 8, 8, 8, 24, 8}));
 }
 
-TEST_F(GameApplicationTest, LaunchingRunsTheLoadingSceneAndInstallsTheRaceScreens)
+TEST_F(GameApplicationTest, TheExecutablesStartUpMakesEveryRaceReachableAndLaunchesIntoLoading)
 {
+    // Nothing left over from another test: no level class, no race screen.
+    for (const char* code : LevelLayerFactory::levelCodes())
+        LevelLayerFactory::getInstance()->removeLevelClass(code);
+    RaceFrontEndHooks::setSettingsSceneFactory(nullptr);
+    RaceFrontEndHooks::setSharePopupOpener(nullptr);
     Director::getInstance()->reset();
     Director::getInstance()->setView(View::create(Size(960, 640), "game"));
-    EXPECT_EQ(RaceFrontEndHooks::createSettingsScene(), nullptr);
-    EXPECT_TRUE(application.applicationDidFinishLaunching());
+
+    // The call the executable's main makes.
+    std::unique_ptr<GameApplication> started(GameStartUp::startUp());
+    ASSERT_NE(started, nullptr);
+    for (const char* code : LevelLayerFactory::levelCodes())
+        EXPECT_TRUE(LevelLayerFactory::getInstance()->hasLevelClass(code)) << code << " has no level class";
+    EXPECT_TRUE(started->applicationDidFinishLaunching());
     harness().step();
     EXPECT_FLOAT_EQ(Director::getInstance()->getAnimationInterval(), 1.0f / 60.0f);
     EXPECT_NE(findInRunningScene<LoadingScene>(), nullptr);

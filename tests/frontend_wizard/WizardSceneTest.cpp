@@ -120,7 +120,7 @@ TEST_F(WizardSceneTest, ARaceThatCannotBeBuiltIsNotPushedAndTheStagesAnswerAgain
     LevelLayerFactory::getInstance()->removeLevelClass(level.Code());
     const Stage stage = openStage(level);
     pressNamed(wizard->getStageChooser(), std::to_string(stage.Id()), 1.0f);
-    registerLevelClasses();
+    GameStartUp::prepareGame();
     EXPECT_EQ(wizard->getRaceScene(), nullptr);
     EXPECT_EQ(running(), wizardScene);
     EXPECT_FALSE(wizard->getStageChooser()->isChoosingStage());

@@ -19,7 +19,7 @@
 #include "frontend/wizard/ChooseStageScene.h"
 #include "frontend/wizard/WizardScene.h"
 #include "game/level/LevelLayerFactory.h"
-#include "levels/LevelClasses.h"
+#include "app/start/GameStartUp.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +39,7 @@ protected:
         database = std::make_unique<SeededDatabase>();
         engine::FileUtils::getInstance()->setSearchPaths(
             {"ipad", "fonts/ipad", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
-        registerLevelClasses();
+        GameStartUp::prepareGame();
     }
     void TearDown() override
     {

@@ -2,7 +2,7 @@
 #include "tests/game_race/SeededDatabase.h"
 #include "tests/support/PopupTestSupport.h"
 
-#include "frontend/race/RaceFrontEndHooksInstaller.h"
+#include "app/start/GameStartUp.h"
 #include "frontend/social/FacebookPopupLayer.h"
 #include "game/popups/RaceFrontEndHooks.h"
 
@@ -37,7 +37,7 @@ TEST_F(RaceFrontEndHooksTest, NothingOpensUntilTheFrontEndIsInstalled)
 
 TEST_F(RaceFrontEndHooksTest, TheInstalledHooksOpenTheSettingsSceneAndTheFacebookPopup)
 {
-    installRaceFrontEndHooks();
+    GameStartUp::prepareGame();
     EXPECT_NE(RaceFrontEndHooks::createSettingsScene(), nullptr);
 
     int closed = 0;

@@ -11,7 +11,7 @@
 #include "game/objects/Car.h"
 #include "game/overlays/CheckPointLayer.h"
 #include "game/popups/InstructionsPopupLayer.h"
-#include "levels/LevelClasses.h"
+#include "app/start/GameStartUp.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void LevelTestBed::SetUp()
     // The database wanted only its script folder; the levels want the game's whole list.
     engine::FileUtils::getInstance()->setSearchPaths(
         {"ipad", "fonts/ipad", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
-    registerLevelClasses();
+    GameStartUp::prepareGame();
 }
 
 void LevelTestBed::TearDown()
