@@ -163,11 +163,8 @@ bool RaceScene::init(PhysicsWorld* world, const GameType& type, const CarInfo& c
     setUpLeftOrRightHandPlayer(configuration);
     setNewGameState(GameState::Stopped);
 
-    gameStatisticsRepository = {databaseName, databasePath};
-    carStatisticsRepository = {databaseName, databasePath};
-    levelStatisticsRepository = {databaseName, databasePath};
+    attemptRecorder = AttemptRecorder(databaseName, databasePath);
     levelRepository = {databaseName, databasePath};
-    gamePlayRepository = {databaseName, databasePath};
 
     schedule([this](float dt) { updatTotalGamePlayedTime(dt); }, 1.0f, "updatTotalGamePlayedTime");
     scheduleUpdate();

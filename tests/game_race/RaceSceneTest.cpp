@@ -149,6 +149,18 @@ protected:
         return database->scalar<int>("SELECT " + column + " FROM " + table);
     }
 
+    // Everything an attempt's save writes, as one text to compare.
+    std::string storedAttempts() const
+    {
+        return database->scalar<std::string>(
+            "SELECT (SELECT group_concat(NumberOfGamesPlayed || '/' || CurrentTotalScore || '/' || TotalTimePlayed"
+            " || '/' || DateTimeUtcLastPlayed) FROM GameStatistic)"
+            " || '|' || (SELECT group_concat(NumberOfGamesPlayed || '/' || CurrentTotalScore) FROM CarStatistic)"
+            " || '|' || (SELECT group_concat(NumberOfGamesPlayed || '/' || CurrentTotalScore) FROM LevelStatistic)"
+            " || '|' || (SELECT SUM(NumberOfTimesPlayed) FROM Stage)"
+            " || '|' || (SELECT COUNT(*) FROM GamePlay)");
+    }
+
     std::unique_ptr<SeededDatabase> database;
     FakeAnalyticsPlugin* analytics = nullptr;
     Model::Level level;
@@ -470,6 +482,56 @@ TEST_F(RaceSceneTest, AFailingSaveShowsTheErrorAndLosesNothingAlreadySaved)
     EXPECT_EQ(statistic("GameStatistic", "NumberOfGamesPlayed"), 7);
     EXPECT_EQ(statistic("GameStatistic", "CurrentTotalScore"), 300);
     EXPECT_EQ(stageRow(TestLevelLayer::LapCode).NumberOfTimesPlayed(), 0);
+}
+
+// Whichever of the attempt's writes the database refuses, none of them is kept, the player
+// is told, and the error's Ok goes back to the stage chooser at once.
+TEST_F(RaceSceneTest, ARefusedWriteOfTheSaveKeepsNoneOfTheAttemptAndOkLeaves)
+{
+    const std::vector<std::pair<const char*, const char*>> refusals = {
+        {"GameStatistic", "UPDATE"},
+        {"CarStatistic", "UPDATE"},
+        {"LevelStatistic", "UPDATE"},
+        {"Stage", "UPDATE"},
+        {"GamePlay", "INSERT"},
+    };
+    for (const auto& [table, write] : refusals) {
+        RaceScene* race = pushRace();
+        startPlaying(race);
+        const std::string before = storedAttempts();
+        database->exec(std::string("CREATE TRIGGER Refuse BEFORE ") + write + " ON " + table
+                       + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        harness().stepSeconds(23.0f);
+
+        EXPECT_TRUE(showsErrorPopup(race, "Error Saving Settings")) << table;
+        EXPECT_EQ(race->getGameOverPopup(), nullptr) << table;
+        EXPECT_EQ(storedAttempts(), before) << table;
+        EXPECT_EQ(race->getStage().NumberOfTimesPlayed(), 0) << table; // what is in hand is what is stored
+
+        tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+        harness().stepFrames(2);
+        EXPECT_EQ(harness().runningScene(), wizard) << table;
+        database->exec("DROP TRIGGER Refuse");
+    }
+}
+
+TEST_F(RaceSceneTest, LeavingThroughThePauseMenuWhenTheSaveIsRefusedShowsTheErrorFirst)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    const std::string before = storedAttempts();
+    database->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Stage BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    tapNode(race->getExitPopup()->getHomeButton());
+    harness().stepSeconds(0.7f);
+
+    EXPECT_EQ(harness().runningScene(), raceScene);
+    EXPECT_TRUE(showsErrorPopup(race, "Error Saving Settings"));
+    EXPECT_EQ(storedAttempts(), before);
+    tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+    harness().stepFrames(2);
+    EXPECT_EQ(harness().runningScene(), scene());
 }
 
 TEST_F(RaceSceneTest, StatisticsThatCannotBeLoadedFreezeTheRaceAndOkLeaves)
