@@ -534,6 +534,38 @@ TEST_F(RaceSceneTest, LeavingThroughThePauseMenuWhenTheSaveIsRefusedShowsTheErro
     EXPECT_EQ(harness().runningScene(), scene());
 }
 
+// The board offers Next Stage only when the unlock was stored; when the settlement is refused
+// the player is told, and once the error is closed the board's buttons lead on as always.
+TEST_F(RaceSceneTest, NextStageIsOfferedOnlyWhenTheUnlockWasStored)
+{
+    for (const bool refused : {false, true}) {
+        database->exec("UPDATE Stage SET Unlocked = 0 WHERE Code = 'GOLF1_BurnOut_S2'");
+        if (refused)
+            database->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Stage WHEN OLD.Unlocked = 0 AND NEW.Unlocked = 1"
+                           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        RaceScene* race = pushRace();
+        startPlaying(race);
+        harness().stepSeconds(23.0f);
+        GameOverPopupLayer* board = race->getGameOverPopup();
+        ASSERT_NE(board, nullptr) << refused;
+        EXPECT_EQ(showsErrorPopup(race, "Error Saving Settings"), refused);
+        harness().stepSeconds(8.0f);
+
+        EXPECT_EQ(board->isNextStageAvailable(), !refused);
+        EXPECT_EQ(board->getNextStageButton()->isVisible(), !refused);
+        EXPECT_EQ(stageRow("GOLF1_BurnOut_S2").Unlocked(), !refused);
+        if (refused) {
+            tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+            harness().stepSeconds(0.5f);
+            EXPECT_FALSE(showsErrorPopup(race, "Error Saving Settings"));
+            database->exec("DROP TRIGGER Refuse");
+        }
+        tapNode(board->getMissionMenuButton());
+        harness().stepFrames(2);
+        EXPECT_EQ(harness().runningScene(), wizard) << refused;
+    }
+}
+
 TEST_F(RaceSceneTest, StatisticsThatCannotBeLoadedFreezeTheRaceAndOkLeaves)
 {
     database->exec("DROP TABLE CarStatistic");
