@@ -28,12 +28,11 @@ void addAttempt(Statistic& statistic, const Model::GamePlay& play)
     statistic.SetNumberOfBurnOuts(statistic.NumberOfBurnOuts() + play.NumberOfBurnOuts);
 }
 
-// The three statistics on the unit's connection, each row created when missing.
-AttemptRecorder::Statistics readStatistics(ClientUnitOfWork& unit, const Model::CarInfo& car, const Model::Level& level)
+// The three statistics through the repositories given, each row created when missing.
+AttemptRecorder::Statistics readStatistics(Repository::ClientGameStatisticsRepository games,
+    Repository::ClientCarStatisticsRepository cars, Repository::ClientLevelStatisticsRepository levels,
+    const Model::CarInfo& car, const Model::Level& level)
 {
-    Repository::ClientGameStatisticsRepository games(unit);
-    Repository::ClientCarStatisticsRepository cars(unit);
-    Repository::ClientLevelStatisticsRepository levels(unit);
     AttemptRecorder::Statistics statistics;
     statistics.game = games.GetPlayerGameStatisticsOnDevice();
     if (statistics.game.Id() == 0) {
@@ -65,10 +64,10 @@ AttemptRecorder::AttemptRecorder(const std::string& databaseName, const std::str
 
 AttemptRecorder::Statistics AttemptRecorder::load(const CarInfo& car, const Level& level) const
 {
-    Statistics statistics;
-    ClientUnitOfWork::Run(databaseName, databasePath,
-        [&](ClientUnitOfWork& unit) { statistics = readStatistics(unit, car, level); });
-    return statistics;
+    // Each missing row is complete on its own: no transaction needed, and a database that can
+    // only be read still starts the race when the rows are there.
+    return readStatistics({databaseName, databasePath}, {databaseName, databasePath}, {databaseName, databasePath},
+        car, level);
 }
 
 void AttemptRecorder::record(const GamePlay& play, const GameType& type, const CarInfo& car, const Level& level,
@@ -78,7 +77,9 @@ void AttemptRecorder::record(const GamePlay& play, const GameType& type, const C
     Statistics updated;
     Stage played = stage;
     ClientUnitOfWork::Run(databaseName, databasePath, [&](ClientUnitOfWork& unit) {
-        updated = readStatistics(unit, car, level);
+        updated = readStatistics(
+            Repository::ClientGameStatisticsRepository(unit), Repository::ClientCarStatisticsRepository(unit),
+            Repository::ClientLevelStatisticsRepository(unit), car, level);
         const Utilities::DateTime now = Utilities::DateTime::FromTimeAsUtc(std::time(nullptr));
         updated.game.SetDateTimeUtcLastLogin(now);
         updated.game.SetDateTimeUtcLastPlayed(now);
