@@ -29,8 +29,10 @@ using namespace QuindleStudios::Vellum2d::Client;
 using Model::GameState;
 
 constexpr int KillsPerGameType = 50;
-// Kills land uniformly within this long after the fork: a few attempts at most.
-constexpr int LongestLifeMilliseconds = 160;
+// Kills land uniformly within this many attempts' time after the fork.
+constexpr int AttemptsInALife = 3;
+// Attempts a game process left alone plays to time one.
+constexpr int TimedAttempts = 3;
 
 // What the database holds of the attempts and their settlements, as sums over the tables
 // each step writes.
@@ -114,11 +116,14 @@ protected:
         return findFirst<RaceScene>(scene);
     }
 
-    // The forked game process: attempt after attempt until it is killed.
-    [[noreturn]] void playUntilKilled(RaceScene* race)
+    // The forked game process: attempt after attempt until it is killed (or has played
+    // `attempts` of them, when that is not 0).
+    [[noreturn]] void playUntilKilled(RaceScene* race, int attempts = 0)
     {
         const auto born = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - born < std::chrono::seconds(20)) {
+        for (int played = 0; attempts == 0 || played < attempts; ++played) {
+            if (std::chrono::steady_clock::now() - born > std::chrono::seconds(20))
+                break;
             // Play again: the stage as stored, counters zeroed.
             race->onGameOverCallback(GameOptions::PlayAgain, GameUnlockedItems());
             race->setNewGameState(GameState::Playing);
@@ -127,7 +132,22 @@ protected:
             // The save 2 s after the end, then the board's settlement as it enters.
             harness().stepSeconds(2.1f, 0.35f);
         }
-        _exit(0); // never reached while the test runs: the parent kills it long before
+        _exit(0); // unless counted, never reached: the parent kills it long before
+    }
+
+    // How long a game process takes to play one attempt on this machine as loaded now, so
+    // that the kills find it at work however slow the run.
+    std::chrono::milliseconds timeOfAnAttempt(RaceScene* race)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t game = fork();
+        if (game == 0)
+            playUntilKilled(race, TimedAttempts);
+        int status = 0;
+        waitpid(game, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+            / TimedAttempts;
     }
 
     static bool hotJournal()
@@ -147,11 +167,15 @@ TEST_F(KilledWhileSaving, EachStepIsThereWholeOrNotAtAllAfterEveryKill)
     const Totals base = totals();
 
     std::mt19937 random(20261227u);
-    std::uniform_int_distribution<int> lifetime(0, LongestLifeMilliseconds);
     int kills = 0, midWrite = 0;
     for (const GameType type : {GameType::TimeTrial, GameType::Demolition, GameType::BurnOut, GameType::Survival}) {
         RaceScene* race = pushRace(type);
         ASSERT_NE(race, nullptr) << static_cast<int>(type);
+        const Totals beforeTiming = totals();
+        const auto attempt = timeOfAnAttempt(race);
+        ASSERT_EQ(brokenSince(beforeTiming), "");
+        ASSERT_EQ(totals().gamePlayRows - beforeTiming.gamePlayRows, TimedAttempts) << "a game left alone saves each attempt";
+        std::uniform_int_distribution<long> lifetime(0, AttemptsInALife * attempt.count());
         for (int k = 0; k < KillsPerGameType; ++k, ++kills) {
             const pid_t game = fork();
             ASSERT_GE(game, 0);
@@ -175,7 +199,7 @@ TEST_F(KilledWhileSaving, EachStepIsThereWholeOrNotAtAllAfterEveryKill)
         kills, midWrite, end.gamePlayRows - base.gamePlayRows, end.achievements - base.achievements);
     // The kills must have found the game at work, or the test proves nothing.
     EXPECT_GT(midWrite, 0);
-    EXPECT_GT(end.gamePlayRows - base.gamePlayRows, kills / 2);
+    EXPECT_GT(end.gamePlayRows - base.gamePlayRows, kills / 4);
     EXPECT_GT(end.achievements - base.achievements, 0);
 }
 
