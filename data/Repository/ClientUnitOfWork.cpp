@@ -3,6 +3,7 @@
 #include "data/FileNotFoundException.h"
 #include "data/SqlException.h"
 #include "data/Utilities/Assert.h"
+#include "data/sqlite3pp/database_error.h"
 
 #include <fstream>
 
@@ -34,39 +35,41 @@ ClientUnitOfWork::ClientUnitOfWork(const std::string& databaseName, const std::s
     // Inside a transaction the pragma would be ignored: it has to come first.
     db->execute("PRAGMA foreign_keys = ON");
     db->set_busy_timeout(BusyTimeoutMilliseconds);
-    if (db->execute("BEGIN IMMEDIATE") != SQLITE_OK)
-        throw SqlException(failureOf(*db, "Cannot begin a transaction"));
+    try {
+        // Reserved at once ("BEGIN IMMEDIATE"), rolled back when it goes away unfinished.
+        transaction = std::make_unique<sqlite3pp::transaction>(*db, false, true);
+    } catch (const sqlite3pp::database_error& error) {
+        throw SqlException(std::string("Cannot begin a transaction: ") + error.what());
+    }
     connection = std::move(db);
-}
-
-ClientUnitOfWork::~ClientUnitOfWork()
-{
-    if (connection != nullptr)
-        connection->execute("ROLLBACK");
 }
 
 void ClientUnitOfWork::Commit()
 {
     if (connection == nullptr)
         throw SqlException("The unit of work has already finished");
-    if (connection->execute("COMMIT") == SQLITE_OK) {
-        connection.reset();
+    if (transaction->commit() == SQLITE_OK) {
+        Close();
         return;
     }
+    // A failed COMMIT leaves the transaction open: end it here.
     const std::string failure = failureOf(*connection, "Cannot commit the transaction");
-    RollBackAndClose();
+    connection->execute("ROLLBACK");
+    Close();
     throw SqlException(failure);
 }
 
 void ClientUnitOfWork::Rollback()
 {
-    if (connection != nullptr)
-        RollBackAndClose();
+    if (connection == nullptr)
+        return;
+    transaction->rollback();
+    Close();
 }
 
-void ClientUnitOfWork::RollBackAndClose()
+void ClientUnitOfWork::Close()
 {
-    connection->execute("ROLLBACK");
+    transaction.reset();
     connection.reset();
 }
 

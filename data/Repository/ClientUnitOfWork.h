@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/sqlite3pp/database.h"
+#include "data/sqlite3pp/transaction.h"
 
 #include <exception>
 #include <memory>
@@ -23,7 +24,7 @@ public:
     // transaction cannot begin (a busy or read-only file).
     ClientUnitOfWork(const std::string& databaseName, const std::string& databasePath);
     // Rolls back when neither Commit() nor Rollback() ran; never throws.
-    ~ClientUnitOfWork();
+    ~ClientUnitOfWork() = default;
     ClientUnitOfWork(const ClientUnitOfWork&) = delete;
     ClientUnitOfWork& operator=(const ClientUnitOfWork&) = delete;
 
@@ -45,11 +46,13 @@ public:
     static void Run(const std::string& databaseName, const std::string& databasePath, Work&& work);
 
 private:
-    void RollBackAndClose();
+    void Close();
 
     std::string databaseName;
     std::string databasePath;
     std::shared_ptr<sqlite3pp::database> connection;
+    // Declared after the connection, so it ends (rolling back unless finished) before it.
+    std::unique_ptr<sqlite3pp::transaction> transaction;
 };
 
 template <typename Work>
