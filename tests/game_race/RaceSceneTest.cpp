@@ -387,35 +387,53 @@ TEST_F(RaceSceneTest, LeavingThroughThePauseMenuWhenTheSaveIsRefusedShowsTheErro
     EXPECT_EQ(harness().runningScene(), scene());
 }
 
-// The board offers Next Stage only when the unlock was stored; when the settlement is refused
-// the player is told, and once the error is closed the board's buttons lead on as always.
-TEST_F(RaceSceneTest, NextStageIsOfferedOnlyWhenTheUnlockWasStored)
+// The board shows only what its settlement stored: when the next stage's unlock or an
+// achievement's bonus is refused, none of the settlement is kept, the board offers no Next
+// Stage and no achievement, the player is told, and once the error is closed the board's
+// buttons lead on as always.
+TEST_F(RaceSceneTest, TheBoardOffersOnlyWhatItsSettlementStored)
 {
-    for (const bool refused : {false, true}) {
+    struct Case {
+        const char* refused; // the trigger's condition, empty when nothing is refused
+        bool stored;
+    };
+    // The stored case last: its achievement is then owned and would not be earned again.
+    const Case cases[] = {
+        {"UPDATE ON Stage WHEN OLD.Unlocked = 0 AND NEW.Unlocked = 1", false},
+        {"UPDATE ON GameStatistic WHEN NEW.CurrentTotalScore >= OLD.CurrentTotalScore + 500", false}, // the bonus
+        {"", true},
+    };
+    for (const Case& c : cases) {
         database->exec("UPDATE Stage SET Unlocked = 0 WHERE Code = 'GOLF1_BurnOut_S2'");
-        if (refused)
-            database->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Stage WHEN OLD.Unlocked = 0 AND NEW.Unlocked = 1"
-                           " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        if (*c.refused != 0)
+            database->exec(std::string("CREATE TRIGGER Refuse BEFORE ") + c.refused
+                           + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
         RaceScene* race = pushRace();
         startPlaying(race);
+        database->exec("UPDATE GameStatistic SET NumberOfPeopleHit = 1"); // XJQNOH1: 500 coins
         harness().stepSeconds(23.0f);
         GameOverPopupLayer* board = race->getGameOverPopup();
-        ASSERT_NE(board, nullptr) << refused;
-        EXPECT_EQ(showsErrorPopup(race, "Error Saving Settings"), refused);
-        harness().stepSeconds(8.0f);
+        ASSERT_NE(board, nullptr) << c.refused;
+        const double coinsOfTheAttempt = statistic("GameStatistic", "CurrentTotalScore");
 
-        EXPECT_EQ(board->isNextStageAvailable(), !refused);
-        EXPECT_EQ(board->getNextStageButton()->isVisible(), !refused);
-        EXPECT_EQ(stageRow("GOLF1_BurnOut_S2").Unlocked(), !refused);
-        if (refused) {
-            tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
-            harness().stepSeconds(0.5f);
-            EXPECT_FALSE(showsErrorPopup(race, "Error Saving Settings"));
-            database->exec("DROP TRIGGER Refuse");
-        }
+        EXPECT_EQ(showsErrorPopup(race, "Error Saving Settings"), !c.stored) << c.refused;
+        EXPECT_EQ(board->isNextStageAvailable(), c.stored) << c.refused;
+        EXPECT_EQ(stageRow("GOLF1_BurnOut_S2").Unlocked(), c.stored) << c.refused;
+        EXPECT_EQ(board->getUnlockedAchievements().size(), c.stored ? 1u : 0u) << c.refused;
+        EXPECT_EQ(database->count("PlayerAchievement"), c.stored ? 1 : 0) << c.refused;
+        if (c.stored)
+            break;
+        EXPECT_DOUBLE_EQ(board->getGameStatistic().CurrentTotalScore(), coinsOfTheAttempt) << c.refused;
+        harness().stepSeconds(8.0f);
+        EXPECT_FALSE(board->getNextStageButton()->isVisible()) << c.refused;
+        EXPECT_TRUE(board->getMissionMenuButton()->isVisible()) << c.refused;
+        tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+        harness().stepSeconds(0.5f);
+        EXPECT_FALSE(showsErrorPopup(race, "Error Saving Settings")) << c.refused;
+        database->exec("DROP TRIGGER Refuse");
         tapNode(board->getMissionMenuButton());
         harness().stepFrames(2);
-        EXPECT_EQ(harness().runningScene(), wizard) << refused;
+        EXPECT_EQ(harness().runningScene(), wizard) << c.refused;
     }
 }
 
