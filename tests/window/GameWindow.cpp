@@ -1,6 +1,6 @@
 #include "tests/window/GameWindow.h"
 
-#include "tests/window/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <algorithm>
 #include <cmath>

@@ -158,6 +158,7 @@ protected:
         const bool lessonsUp = GameWindow::waitUntil(
             [this] { return integer("SELECT ShowInstructionOnStartUp FROM Configuration") == 0; }, 90s);
         ASSERT_TRUE(lessonsUp) << "the first start did not reach home";
+        ASSERT_GT(XScreen::shownWindows(display->name()), 0) << "the game's window did not come up";
         std::this_thread::sleep_for(2500ms); // the greeting slides in
         shot("lessons-greeting");
         window->tap(DesignPositions::GreetingOk);
@@ -270,7 +271,7 @@ constexpr DesignPoint CarStart{GateInset, DesignPositions::DesignHeight / 2};
 
 TEST_F(PlayTest, TheFirstStartsLessonsAreTakenAndLeadHome)
 {
-    throughFirstStart(true);
+    ASSERT_NO_FATAL_FAILURE(throughFirstStart(true));
     EXPECT_TRUE(atHome());
     // Home, entered again after the lessons, keeps the rating reminder's row for later.
     EXPECT_EQ(0, integer("SELECT ShowInstructionOnStartUp FROM Configuration"));
@@ -280,11 +281,11 @@ TEST_F(PlayTest, TheFirstStartsLessonsAreTakenAndLeadHome)
 
 TEST_F(PlayTest, ATimeTrialIsWonByDraggingTheCarOverItsFinishLine)
 {
-    throughFirstStart(false);
-    playFirstOpenStage(TimeTrial, [this] {
+    ASSERT_NO_FATAL_FAILURE(throughFirstStart(false));
+    ASSERT_NO_FATAL_FAILURE(playFirstOpenStage(TimeTrial, [this] {
         std::this_thread::sleep_for(1200ms); // the traffic light shrinks away
         window->drag({CarStart, {DesignPositions::DesignWidth - 5, CarStart.y}}, 150, 3000ms);
-    });
+    }));
     EXPECT_EQ(1, integer("SELECT Completed FROM GamePlay ORDER BY Id DESC LIMIT 1")) << "the finish line was not passed";
     EXPECT_EQ(1, integer("SELECT Unlocked FROM Stage WHERE Id = " + std::to_string(stageId + 1)))
         << "passing the stage did not open the next";
@@ -292,13 +293,13 @@ TEST_F(PlayTest, ATimeTrialIsWonByDraggingTheCarOverItsFinishLine)
 
 TEST_F(PlayTest, ASurvivalEndsWhenItsSecondsAreOutlastedOrTheGuardsCatchTheCar)
 {
-    throughFirstStart(false);
+    ASSERT_NO_FATAL_FAILURE(throughFirstStart(false));
     playFirstOpenStage(Survival, [] {});
 }
 
 TEST_F(PlayTest, ADemolitionEndsWhenTheCarHasSweptEveryoneDown)
 {
-    throughFirstStart(false);
+    ASSERT_NO_FATAL_FAILURE(throughFirstStart(false));
     playFirstOpenStage(Demolition, [this] {
         // Lanes across the whole car park, a car's width apart, driven slowly enough for the
         // car to keep up with the finger; back up again when someone was missed.
@@ -319,7 +320,7 @@ TEST_F(PlayTest, ADemolitionEndsWhenTheCarHasSweptEveryoneDown)
 
 TEST_F(PlayTest, ABurnoutEndsWhenItsClockRunsOut)
 {
-    throughFirstStart(false);
+    ASSERT_NO_FATAL_FAILURE(throughFirstStart(false));
     playFirstOpenStage(BurnOut, [] {});
 }
 

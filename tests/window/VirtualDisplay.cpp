@@ -1,6 +1,6 @@
 #include "tests/window/VirtualDisplay.h"
 
-#include "tests/window/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/window/XScreen.h"
 
 #include <csignal>

@@ -52,9 +52,11 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
     const bool reached = GameWindow::waitUntil(homeReached, std::chrono::seconds(45));
     std::this_thread::sleep_for(std::chrono::milliseconds(1000)); // drawn and presented
     const int colours = XScreen::saveScreenshot(display.name(), GameWindow::screens() / "window.png");
+    const int windows = XScreen::shownWindows(display.name());
     // Closing the window ends the game normally.
     EXPECT_EQ(window.close(), 0);
     EXPECT_TRUE(reached) << "home was not reached";
+    EXPECT_GT(windows, 0) << "the game's window did not come up";
     // A menu screen: many colours, not one splash.
     EXPECT_GT(colours, 16) << "the window showed too little";
 

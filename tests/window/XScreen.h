@@ -18,6 +18,9 @@ struct Picture {
 // Whether an X server answers on the display.
 bool reachable(const std::string& displayName);
 
+// The number of windows shown on the display's screen (mapped top-level windows).
+int shownWindows(const std::string& displayName);
+
 // What the X server shows; empty when nothing could be grabbed.
 Picture grab(const std::string& displayName);
 

@@ -1,5 +1,5 @@
 #pragma once
-// Programs the window tests run beside the game (the X server, xdotool) and the game itself,
+// Programs the tests run beside the game (an X server, xdotool) and the game itself,
 // started without a shell.
 
 #include <chrono>

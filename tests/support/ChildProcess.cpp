@@ -1,4 +1,4 @@
-#include "tests/window/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <csignal>
 #include <fcntl.h>
