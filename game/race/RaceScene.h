@@ -72,12 +72,15 @@ public:
     static constexpr int PopupZOrder = 99999;
 
     // A new physics scene holding the race, or null when it cannot be built: the level's code
-    // matches no registered level class, the level cannot be made, or the player's settings
-    // cannot be read. Nothing is pushed then; the caller decides what to tell the player.
+    // matches no registered level class, the level cannot be made, a picture of the race is
+    // missing, or the player's settings cannot be read. Nothing is pushed then; `whyNot`, when
+    // given, receives the reason in a few words and the caller decides what to tell the player.
     static engine::Scene* createScene(const GameType& gameType, const CarInfo& carInfo, const Level& level,
-                                      const Stage& stage, LevelCompletedCallback onLevelCompleted);
+                                      const Stage& stage, LevelCompletedCallback onLevelCompleted,
+                                      std::string* whyNot = nullptr);
     static RaceScene* create(engine::PhysicsWorld* world, const GameType& gameType, const CarInfo& carInfo,
-                             const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted);
+                             const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted,
+                             std::string* whyNot = nullptr);
 
     using engine::Layer::init;
     virtual bool init(engine::PhysicsWorld* world, const GameType& gameType, const CarInfo& carInfo,
@@ -160,6 +163,8 @@ protected:
     RaceScene() = default;
 
 private:
+    // Why init gave up, for create's caller.
+    std::string setUpFailure;
     void addScore(double points);
     // Re-reads the three statistics (creating missing rows); throws what the repositories throw.
     void readGameStatistics();

@@ -1,35 +1,18 @@
 // The race scene on a seeded database with the test level registered for the golf field:
 // a stage played end to end through injected touches, scoring, the end of an attempt and
 // every row it writes, the pause menu and its options, leaving, and failing loads and saves.
-#include "tests/game_level/TestLevelLayer.h"
-#include "tests/game_race/SeededDatabase.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/game_race/RaceSceneTestBed.h"
 
-#include "data/Repository/ClientCarRepository.h"
-#include "data/Repository/ClientLevelRepository.h"
-#include "engine/director/Director.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/plugin/FakeAnalyticsPlugin.h"
 #include "engine/ui/Button.h"
-#include "game/level/LevelLayerFactory.h"
+#include "game/objects/Car.h"
 #include "game/overlays/CarHornLayer.h"
 #include "game/overlays/HUDLayer.h"
 #include "game/overlays/TimeLayer.h"
 #include "game/overlays/TrafficLightLayer.h"
 #include "game/popups/ExitGamePopupLayer.h"
 #include "game/popups/GameOverPopupLayer.h"
-#include "game/popups/InstructionsPopupLayer.h"
-#include "game/popups/PopupLayer.h"
-#include "game/popups/RaceFrontEndHooks.h"
-#include "game/race/RaceScene.h"
 
-#include "engine/render/ImageCodec.h"
-#include "engine/render/PixelBuffer.h"
-#include "game/level/LevelLayer.h"
-#include "game/objects/Car.h"
-
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,124 +22,6 @@ using Model::GameState;
 using Model::GameType;
 
 namespace {
-
-class RaceSceneTest : public PopupTest {
-protected:
-    void SetUp() override
-    {
-        PopupTest::SetUp();
-        database = std::make_unique<SeededDatabase>();
-        analytics = static_cast<FakeAnalyticsPlugin*>(AnalyticsPlugin::install(std::make_unique<FakeAnalyticsPlugin>()));
-        LevelLayerFactory::getInstance()->setLevelClass("GOLF1", &TestLevelLayer::create);
-        // The golf field's first burnout plays the test level's lap mission (passed within 30 s).
-        database->exec(std::string("UPDATE Stage SET Code = '") + TestLevelLayer::LapCode
-                       + "', PassRequirement = 30 WHERE Code = 'GOLF1_BurnOut_S1'");
-        level = levels().FindByCodeOnDevice("GOLF1");
-        car = Repository::ClientCarRepository(SeededDatabase::name(), SeededDatabase::path()).GetCarByCodeOnDevice("FREECAR1");
-        wizard = Scene::create();
-        Director::getInstance()->pushScene(wizard);
-        harness().step();
-    }
-
-    void TearDown() override
-    {
-        LevelLayerFactory::getInstance()->removeLevelClass("GOLF1");
-        RaceFrontEndHooks::setSettingsSceneFactory(nullptr);
-        harness().stepFrames(2);
-        database.reset();
-        PopupTest::TearDown();
-        AnalyticsPlugin::install(nullptr);
-    }
-
-    Repository::ClientLevelRepository levels() const
-    {
-        return Repository::ClientLevelRepository(SeededDatabase::name(), SeededDatabase::path());
-    }
-    Model::Stage stageRow(const std::string& code) const { return levels().FindStageByCodeOnDevice(code); }
-
-    // The race pushed over the wizard, as the play wizard pushes it, and entered.
-    RaceScene* pushRace(GameType type = GameType::BurnOut, const std::string& stageCode = TestLevelLayer::LapCode)
-    {
-        Scene* scene = RaceScene::createScene(type, car, level, stageRow(stageCode),
-            [this](const GameType& completedType, const Model::Level& completedLevel) {
-                completed.emplace_back(completedType, completedLevel.Code());
-            });
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr)
-            return nullptr;
-        raceScene = scene;
-        Director::getInstance()->pushScene(scene);
-        harness().step();
-        return findFirst<RaceScene>(scene);
-    }
-
-    // Dismisses the mission statement with a tap on its Ok and lets the traffic light run.
-    void startPlaying(RaceScene* race)
-    {
-        harness().stepSeconds(0.5f);
-        auto* mission = findFirst<InstructionsPopupLayer>(race);
-        ASSERT_NE(mission, nullptr);
-        tapNode(findButton(mission, "Ok"));
-        harness().stepSeconds(1.4f);
-        ASSERT_EQ(race->getGameState(), GameState::Playing);
-    }
-
-    template <class T>
-    T* popupOn(RaceScene* race) const
-    {
-        for (Node* child : race->getChildren())
-            if (auto* popup = dynamic_cast<T*>(child))
-                return popup;
-        return nullptr;
-    }
-
-    bool showsErrorPopup(RaceScene* race, const std::string& title) const
-    {
-        PopupLayer* popup = popupOn<PopupLayer>(race);
-        return popup != nullptr && showsText(popup, title);
-    }
-
-    // A plain level picture the size of the screen, so that the camera never moves and the
-    // level's points are the screen's.
-    std::string screenSizedPicture() const
-    {
-        PixelBuffer image;
-        image.width = 480;
-        image.height = 320;
-        image.rgba.assign(static_cast<std::size_t>(image.width * image.height * 4), 90);
-        const std::string path = database->writableFolder().file("screen-sized-level.png");
-        ImageCodec::savePng(image, path);
-        return path;
-    }
-
-    // Drags the car along the course's line to x, a few points a frame, and lets go.
-    void dragCarTo(LevelLayer* course, float x)
-    {
-        Vec2 finger = course->getPositionOfCar();
-        harness().touchBegan(finger, 0);
-        for (float step = x > finger.x ? 4.0f : -4.0f; std::abs(finger.x - x) > 4.0f;) {
-            finger = Vec2(finger.x + step, TestLevelLayer::CourseY);
-            harness().touchMoved(finger, 0);
-            harness().step();
-        }
-        harness().stepFrames(30);
-        harness().touchEnded(finger, 0);
-        harness().stepFrames(5);
-    }
-
-    int statistic(const std::string& table, const std::string& column) const
-    {
-        return database->scalar<int>("SELECT " + column + " FROM " + table);
-    }
-
-    std::unique_ptr<SeededDatabase> database;
-    FakeAnalyticsPlugin* analytics = nullptr;
-    Model::Level level;
-    Model::CarInfo car;
-    Scene* wizard = nullptr;
-    Scene* raceScene = nullptr;
-    std::vector<std::pair<GameType, std::string>> completed;
-};
 
 TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRow)
 {
