@@ -2,8 +2,11 @@
 // declares more pixels than a texture may hold.
 #include "FixturePaths.h"
 
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/render/ImageCodec.h"
 #include "engine/render/ImageHeader.h"
+#include "engine/scene/Image.h"
+#include "engine/testing/HeadlessHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -133,4 +136,23 @@ TEST(ImageHeaderTest, HeadersCutShortOrWithoutAFrameDeclareNoSize)
         EXPECT_FALSE(ImageCodec::decodeBytes(bytes.data(), bytes.size(), out, &error));
         EXPECT_NE(error.find("declares no size"), std::string::npos) << error;
     }
+}
+
+TEST(ImageSizeLimitTest, AnImageIsRefusedWhenTheRunningRendererCouldNotHoldItsTexture)
+{
+    HeadlessHarness harness;
+    PixelBuffer picture;
+    picture.allocate(64, 32);
+    const std::string path = (std::filesystem::temp_directory_path() / "vellum-limit-renderer.png").string();
+    ASSERT_TRUE(ImageCodec::savePng(picture, path));
+
+    for (const int largest : {0, 64, 63}) {
+        harness.renderer()->setLargestTextureSide(largest);
+        Image image;
+        EXPECT_EQ(image.initWithImageFile(path), largest != 63) << largest << ": " << image.getLastError();
+        if (largest == 63) {
+            EXPECT_NE(image.getLastError().find("more than 63 x 63"), std::string::npos) << image.getLastError();
+        }
+    }
+    std::filesystem::remove(path);
 }
