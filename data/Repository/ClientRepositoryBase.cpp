@@ -3,6 +3,7 @@
 #include "data/FileNotFoundException.h"
 #include "data/Repository/ClientUnitOfWork.h"
 #include "data/Utilities/Assert.h"
+#include "data/Utilities/TruncateToInt.h"
 
 #include <cmath>
 #include <fstream>
@@ -89,16 +90,6 @@ void ClientRepositoryBase::Execute(sqlite3pp::database& db, sqlite3pp::command& 
     throw SqlException(message.empty() ? "SQLite error " + std::to_string(rc) : message);
 }
 
-int ClientRepositoryBase::TruncateToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double truncated = std::trunc(value);
-    if (truncated >= static_cast<double>(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (truncated <= static_cast<double>(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return static_cast<int>(truncated);
-}
+int ClientRepositoryBase::TruncateToInt(double value) { return Utilities::TruncateToInt(value); }
 
 } // namespace QuindleStudios::Vellum2d::Client::Repository

@@ -25,6 +25,9 @@ public:
     void stop(SoundId id) { _voices.stop(id); }
     void pauseAll() { _voices.pauseAll(); }
     void resumeAll() { _voices.resumeAll(); }
+    // Back from the background: resumes what the background's pauseAll() paused, not what
+    // the game had paused before it (see VoiceGroup::resumeFromLastPause).
+    void resumeFromLastPause() { _voices.resumeFromLastPause(); }
 
 private:
     VoiceGroup _voices;

@@ -42,6 +42,8 @@ void VoiceGroup::stop(SoundId id)
 void VoiceGroup::pauseAll()
 {
     std::lock_guard<std::mutex> lock(_system._mutex);
+    _pausedBeforeLast = _paused;
+    _paused = true;
     _system._backend->pauseGroup(_group);
     _system.recordLocked(call(AudioOp::PauseAll));
 }
@@ -49,6 +51,20 @@ void VoiceGroup::pauseAll()
 void VoiceGroup::resumeAll()
 {
     std::lock_guard<std::mutex> lock(_system._mutex);
+    resumeLocked();
+}
+
+void VoiceGroup::resumeFromLastPause()
+{
+    std::lock_guard<std::mutex> lock(_system._mutex);
+    if (!_pausedBeforeLast)
+        resumeLocked();
+}
+
+void VoiceGroup::resumeLocked()
+{
+    _paused = false;
+    _pausedBeforeLast = false;
     _system._backend->resumeGroup(_group);
     _system.recordLocked(call(AudioOp::ResumeAll));
 }

@@ -31,12 +31,20 @@ public:
     void stop(SoundId id);
     void pauseAll();
     void resumeAll();
+    // Undoes the latest pauseAll() only: resumes the group when that pause found it
+    // playing, and leaves it paused when the game had paused it already (a pause menu up
+    // when the application went to the background).
+    void resumeFromLastPause();
 
 private:
+    void resumeLocked();
+
     SoundSystem& _system;
     const SoundGroup _group;
     const AudioPlayerKind _player;
     SoundId _nextId = 1;
+    bool _paused = false;           // since the latest pauseAll(), until a resume
+    bool _pausedBeforeLast = false; // whether that pauseAll() found the group paused
 };
 
 } // namespace engine

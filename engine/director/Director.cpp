@@ -6,6 +6,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/director/View.h"
 #include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
 
@@ -59,6 +60,14 @@ void Director::queue(SceneOp op, Scene* scene)
         scene->retain();
     }
     _pending.push_back(PendingOp{op, scene});
+    // The scene that asked is on its way out (or under): the rest of this frame's touches
+    // must not reach it, or a second click on a back button in the same frame pops again.
+    _touchInput.setIgnoring(true);
+}
+
+void Director::holdTouchesWhileChanging()
+{
+    _touchInput.setIgnoring(_transition != nullptr || !_pending.empty());
 }
 
 void Director::pushScene(Scene* scene)
@@ -83,6 +92,11 @@ void Director::end() { queue(SceneOp::End, nullptr); }
 
 void Director::applyPendingOps()
 {
+    if (!_pending.empty() && _transition == nullptr) {
+        // Fingers whose end was held back while the change waited let go of the scene
+        // they pressed, as they do when a transition starts.
+        _touchInput.cancelAll();
+    }
     // Changes asked for while a transition runs (from the incoming scene's onEnter, say)
     // follow it: they wait until it has finished.
     for (int round = 0; round < kMaxSceneChangeRounds && !_pending.empty() && _transition == nullptr; ++round) {
@@ -105,7 +119,8 @@ void Director::applyPendingOps()
             apply(batch[i].op, batch[i].scene);
         }
     }
-    // Anything still queued waits for the next frame.
+    // Anything still queued waits for the next frame, and so do the touches.
+    holdTouchesWhileChanging();
 }
 
 void Director::setRunningScene(Scene* scene)
@@ -187,7 +202,8 @@ void Director::apply(SceneOp op, Scene* scene)
     }
     case SceneOp::Pop: {
         if (_sceneStack.size() <= 1) {
-            endNow();
+            // The bottom scene is home: leaving the game is end()'s job, never a back button's.
+            PlatformLog::write(PlatformLog::Warn, "Director", "popScene: the last scene stays; end() quits");
             return;
         }
         const RefPtr<Scene> popped = retireTopScene();
@@ -248,7 +264,7 @@ void Director::finishTransition()
 
     setRunningScene(transition->getInScene());
     transition->finish();
-    _touchInput.setIgnoring(false);
+    holdTouchesWhileChanging();
 }
 
 void Director::endNow()

@@ -24,9 +24,12 @@ class View;
 //
 // Scene-stack changes (push, pop, replace, pop to root, end) are queued and carried out at the
 // end of the frame in request order, so two pops in one handler pop twice and a scene is never
-// destroyed under its own code. Pushing runs onExit on the covered scene; popping runs onEnter
-// on it again. Popping the last scene ends the director. Changes asked for while a transition
-// runs are carried out, in order, once it has finished.
+// destroyed under its own code. From the request until the change is carried out touches are
+// dropped (fingers still down are cancelled just before it), so however many clicks on a
+// button land in one input frame, only the first acts. Pushing runs onExit on the covered
+// scene; popping runs onEnter on it again. A pop never removes the last scene (only end()
+// ends the director). Changes asked for while a transition runs are carried out, in order,
+// once it has finished.
 //
 // Order inside a frame (`stepFrame`): 1 main-thread queue; 2 input; 3 actions; 4 per-frame
 // updates; 5 interval timers; 6 physics of the running scene; 7 queued scene-stack changes;
@@ -118,6 +121,8 @@ private:
     };
 
     void queue(SceneOp op, Scene* scene);
+    // Touches wait while a change is queued or a transition runs.
+    void holdTouchesWhileChanging();
     void applyPendingOps();
     void apply(SceneOp op, Scene* scene);
     // Makes the scene the running one (retained; the one before released).

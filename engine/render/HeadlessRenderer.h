@@ -19,6 +19,10 @@ public:
 
     std::size_t liveTextureCount() const { return _textures.size(); }
 
+    // No limit unless told: a run can stand in for a device whose textures are smaller.
+    int largestTextureSide() const override { return _largestTextureSide; }
+    void setLargestTextureSide(int side) { _largestTextureSide = side > 0 ? side : 0; }
+
 protected:
     TextureHandle backendCreateTexture(int width, int height, const void* rgba, int pitch,
                                        bool target) override;
@@ -41,6 +45,7 @@ private:
     int _outputHeight;
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;
+    int _largestTextureSide = 0;
     std::unordered_map<TextureHandle, Size> _textures;
 };
 

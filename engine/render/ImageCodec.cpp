@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/render/ImageHeader.h"
+
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <vector>
 
 namespace engine {
 
@@ -14,6 +19,12 @@ void initialiseDecoders()
 {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
+void refuse(std::string* error, const std::string& text)
+{
+    if (error != nullptr)
+        *error = text;
 }
 
 void fail(std::string* error, const std::string& text)
@@ -65,29 +76,51 @@ SDL_Surface* surfaceOver(const PixelBuffer& image)
 
 } // namespace
 
-bool ImageCodec::decodeFile(const std::string& path, PixelBuffer& out, std::string* error)
+bool ImageCodec::decodeFile(const std::string& path, PixelBuffer& out, std::string* error, int largestSide)
 {
-    initialiseDecoders();
-    SDL_ClearError();
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) {
-        fail(error, "cannot open \"" + path + "\"");
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        refuse(error, "cannot open \"" + path + "\"");
         return false;
     }
-    SDL_Surface* surface = IMG_Load_RW(file, 1);
-    if (surface == nullptr) {
-        fail(error, "cannot decode \"" + path + "\"");
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        refuse(error, "cannot read \"" + path + "\"");
         return false;
     }
-    return fromSurface(surface, out, error);
+    std::string why;
+    if (decodeBytes(bytes.data(), bytes.size(), out, &why, largestSide))
+        return true;
+    refuse(error, "cannot decode \"" + path + "\": " + why);
+    return false;
 }
 
-bool ImageCodec::decodeBytes(const std::uint8_t* data, std::size_t size, PixelBuffer& out, std::string* error)
+bool ImageCodec::decodeBytes(const std::uint8_t* data, std::size_t size, PixelBuffer& out, std::string* error,
+                             int largestSide)
 {
     initialiseDecoders();
     SDL_ClearError();
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
-        fail(error, "no image data");
+        refuse(error, "no image data");
+        return false;
+    }
+    // Only what the header claims is trusted, and only PNG and JPEG are read: the library's
+    // other decoders (GIF, SVG, ...) never see bytes from outside, and no decoder sees a
+    // picture that declares more pixels than we would keep.
+    const ImageHeader header = ImageHeader::read(data, size);
+    if (header.format() == ImageHeader::Format::Unknown) {
+        refuse(error, "not a PNG or JPEG picture");
+        return false;
+    }
+    if (!header.hasSize()) {
+        refuse(error, "the picture's header declares no size");
+        return false;
+    }
+    const int limit = largestSide > 0 && largestSide < LargestSide ? largestSide : LargestSide;
+    if (header.width() > limit || header.height() > limit) {
+        refuse(error, "the picture declares " + std::to_string(header.width()) + " x " +
+                          std::to_string(header.height()) + " pixels, more than " + std::to_string(limit) +
+                          " x " + std::to_string(limit));
         return false;
     }
     SDL_RWops* memory = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -95,7 +128,15 @@ bool ImageCodec::decodeBytes(const std::uint8_t* data, std::size_t size, PixelBu
         fail(error, "cannot read the image data");
         return false;
     }
-    return fromSurface(IMG_Load_RW(memory, 1), out, error);
+    SDL_Surface* surface =
+        header.format() == ImageHeader::Format::Png ? IMG_LoadPNG_RW(memory) : IMG_LoadJPG_RW(memory);
+    SDL_RWclose(memory);
+    if (surface != nullptr && (surface->w != header.width() || surface->h != header.height())) {
+        SDL_FreeSurface(surface);
+        refuse(error, "the picture's size differs from its header");
+        return false;
+    }
+    return fromSurface(surface, out, error);
 }
 
 bool ImageCodec::readSize(const std::string& path, int& width, int& height, std::string* error)

@@ -57,6 +57,9 @@ public:
     // An output pixel position (origin top-left) in design points (origin bottom-left).
     void outputToDesign(float pixelX, float pixelY, float& x, float& y) const;
 
+    // The widest and tallest texture the backend can make, in pixels; 0 when it sets no limit.
+    virtual int largestTextureSide() const { return 0; }
+
     // Textures, in pixels; rgba is 4 bytes per pixel, rows top first (may be null: cleared).
     TextureHandle createTexture(int width, int height, const void* rgba, int pitch);
     TextureHandle createTargetTexture(int width, int height);

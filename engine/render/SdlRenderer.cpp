@@ -85,7 +85,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     , _surface(surface)
 {
     SDL_RendererInfo info;
-    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_GetRendererInfo(_renderer, &info) == 0) {
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        _largestTextureSide = std::min(info.max_texture_width, info.max_texture_height);
+    }
     refreshOutputSize();
 }
 

@@ -41,6 +41,7 @@ public:
     std::string driverName() const;
     // Whether showing a frame waits for the display's refresh.
     bool presentsWithVsync() const;
+    int largestTextureSide() const override { return _largestTextureSide; }
     // The SDL texture behind a handle, or null.
     SDL_Texture* sdlTexture(TextureHandle texture) const;
 
@@ -97,6 +98,7 @@ private:
     // (PlainQuad), and every other triangle gets its own vertices, which keeps it on the
     // triangle path.
     bool _software = false;
+    int _largestTextureSide = 0;
     bool _plainQuadCopies = true;
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;

@@ -1,13 +1,26 @@
 #include "engine/scene/Image.h"
 
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ImageCodec.h"
+#include "engine/render/Renderer.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
 namespace engine {
+
+namespace {
+
+// A picture the renderer could not make a texture of is refused as it is read.
+int largestTextureSide()
+{
+    const Renderer* renderer = Director::getInstance()->getRenderer();
+    return renderer != nullptr ? renderer->largestTextureSide() : 0;
+}
+
+} // namespace
 
 bool Image::initWithImageFile(const std::string& path)
 {
@@ -17,7 +30,7 @@ bool Image::initWithImageFile(const std::string& path)
     }
     const std::string full = FileUtils::getInstance()->fullPathFor(path);
     PixelBuffer decoded;
-    if (!ImageCodec::decodeFile(full, decoded, &_error))
+    if (!ImageCodec::decodeFile(full, decoded, &_error, largestTextureSide()))
         return false;
     _pixels = std::move(decoded);
     _filePath = full;
@@ -27,7 +40,7 @@ bool Image::initWithImageFile(const std::string& path)
 bool Image::initWithImageData(const std::uint8_t* data, std::size_t size)
 {
     PixelBuffer decoded;
-    if (!ImageCodec::decodeBytes(data, size, decoded, &_error))
+    if (!ImageCodec::decodeBytes(data, size, decoded, &_error, largestTextureSide()))
         return false;
     _pixels = std::move(decoded);
     _filePath.clear();

@@ -4,6 +4,7 @@
 #include "data/Model/Level.h"
 #include "data/Model/Stage.h"
 #include "data/Utilities/FormatNumberWithThousandsSeparators.h"
+#include "data/Utilities/TruncateToInt.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/ScreenCapture.h"
@@ -32,6 +33,7 @@ using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
 using QuindleStudios::Vellum2d::Client::Model::Level;
 using QuindleStudios::Vellum2d::Client::Model::Stage;
 using QuindleStudios::Vellum2d::Client::Utilities::FormatNumberWithThousandsSeparators;
+using QuindleStudios::Vellum2d::Client::Utilities::TruncateToInt;
 using namespace QuindleStudios::Vellum2d::Client::Repository;
 namespace Model = QuindleStudios::Vellum2d::Client::Model;
 
@@ -142,7 +144,7 @@ void HighScoresScene::createStatsPage()
     const std::pair<const char*, std::string> rows[] = {
         {"Coin Balance", number(_statistics.CurrentTotalScore())},
         {"Number Of Games Played", number(_statistics.NumberOfGamesPlayed())},
-        {"Total Time Played", formatNumberIntoTime(static_cast<int>(_statistics.TotalTimePlayed()))},
+        {"Total Time Played", formatNumberIntoTime(TruncateToInt(_statistics.TotalTimePlayed()))},
         {"Total Number Of Burn Outs", number(_statistics.NumberOfBurnOuts())},
         {"Total Number Of Donuts", number(_statistics.Revolutions())},
         {"Total Number Of Deaths", number(_statistics.NumberOfTimesKilled())},

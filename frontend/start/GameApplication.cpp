@@ -82,6 +82,8 @@ void GameApplication::applicationWillEnterForeground()
     SoundSystem* sound = SoundSystem::getInstance();
     // Resuming music that was never paused does nothing.
     sound->music()->resume();
-    sound->effects()->resumeAll();
-    sound->engineSounds()->resumeAll();
+    // Only what going to the background paused: sounds the game had paused already (the
+    // pause menu's, say) stay paused until the game resumes them.
+    sound->effects()->resumeFromLastPause();
+    sound->engineSounds()->resumeFromLastPause();
 }

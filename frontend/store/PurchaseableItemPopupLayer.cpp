@@ -2,6 +2,7 @@
 
 #include "data/ApplicationConfiguration.h"
 #include "data/Utilities/FormatNumberWithThousandsSeparators.h"
+#include "data/Utilities/TruncateToInt.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +20,7 @@
 
 using namespace engine;
 using QuindleStudios::Vellum2d::Client::Utilities::FormatNumberWithThousandsSeparators;
+using QuindleStudios::Vellum2d::Client::Utilities::TruncateToInt;
 using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
 using QuindleStudios::Vellum2d::Client::Model::CarInfo;
 using QuindleStudios::Vellum2d::Client::Model::Level;
@@ -28,7 +30,8 @@ namespace {
 
 const char* const NotEnoughCoinsMessage = "Sorry, you do not have enough coins to make this purchase";
 
-int wholeCoins(double balance) { return static_cast<int>(balance); }
+// A hand-edited or damaged database may hold any REAL: clamped, not undefined.
+int wholeCoins(double balance) { return TruncateToInt(balance); }
 
 } // namespace
 
@@ -159,9 +162,12 @@ void PurchaseableItemPopupLayer::showPurchaseError()
                                            "Ouch. Something went wrong making your purchase. Can you try again?",
                                            VisualizationManager::PopupBackgroundColor(), false,
                                            [](PopupLayerButtonOptions) {});
-    if (popup == nullptr)
+    // Over the whole scene, not inside this popup: its owner takes it down as soon as the
+    // failure is reported, and the error must outlive it.
+    Node* parent = getScene() != nullptr ? static_cast<Node*>(getScene()) : Director::getInstance()->getRunningScene();
+    if (popup == nullptr || parent == nullptr)
         return;
-    addChild(popup, PopupLayer::PopupZOrder);
+    parent->addChild(popup, PopupLayer::PopupZOrder);
     popup->showPopup();
 }
 

@@ -1,25 +1,12 @@
 #include "levels/frame/MissionText.h"
 
 #include "data/Utilities/StringHelper.h"
-
-#include <cmath>
-#include <limits>
+#include "data/Utilities/TruncateToInt.h"
 
 using QuindleStudios::Vellum2d::Client::Utilities::StringHelper;
+using QuindleStudios::Vellum2d::Client::Utilities::TruncateToInt;
 
-int passRequirementAsInt(double passRequirement)
-{
-    if (std::isnan(passRequirement)) {
-        return 0;
-    }
-    if (passRequirement >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (passRequirement <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(passRequirement);
-}
+int passRequirementAsInt(double passRequirement) { return TruncateToInt(passRequirement); }
 
 std::string describeMission(const MissionText& text, double passRequirement)
 {

@@ -4,6 +4,7 @@
 #include "engine/director/TransitionScene.h"
 #include "engine/director/View.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/events/TouchOneByOneListener.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/scene/Layer.h"
@@ -145,11 +146,18 @@ TEST_F(SceneStackTest, PushAskedForInsideOnEnterHappensAtTheEndOfTheFrame)
                                              "home-exit", "lessons+enter"}));
 }
 
-TEST_F(SceneStackTest, PoppingTheLastSceneEndsTheDirector)
+TEST_F(SceneStackTest, PoppingTheLastSceneKeepsItAndOnlyEndEndsTheDirector)
 {
     auto* only = LoggingScene::create("only", &log);
     harness.runScene(only);
     director->popScene();
+    director->popScene();
+    harness.step();
+    EXPECT_FALSE(director->hasEnded());
+    EXPECT_EQ(director->getRunningScene(), only);
+    EXPECT_EQ(log, (std::vector<std::string>{"only+enter"}));
+
+    director->end();
     harness.step();
     EXPECT_TRUE(director->hasEnded());
     EXPECT_EQ(director->getRunningScene(), nullptr);
@@ -157,6 +165,86 @@ TEST_F(SceneStackTest, PoppingTheLastSceneEndsTheDirector)
     // Further pops and frames are harmless.
     director->popScene();
     harness.step();
+}
+
+// A button that leaves its scene when a touch on it ends, however the scene leaves.
+struct SceneChangeCase {
+    const char* name;
+    std::function<void(Director*, std::vector<std::string>*)> leave;
+    std::size_t stackAfter;
+};
+
+void PrintTo(const SceneChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneChangeClicksTest : public SceneStackTest, public ::testing::WithParamInterface<SceneChangeCase> {};
+
+TEST_P(SceneChangeClicksTest, ClicksInOneFrameLeaveOnce)
+{
+    harness.runScene(LoggingScene::create("home", &log));
+    auto* menu = LoggingScene::create("menu", &log);
+    director->pushScene(menu);
+    harness.step();
+    int ended = 0;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [this, &ended](Touch*, Event*) {
+        ++ended;
+        GetParam().leave(director, &log);
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, menu);
+
+    for (int click = 0; click < 3; ++click) {
+        harness.tapInOneFrame(Vec2(100, 100), click % 2);
+    }
+    harness.step();
+    EXPECT_EQ(ended, 1) << "only the first click of the frame reaches the button";
+    EXPECT_EQ(director->getSceneStackSize(), GetParam().stackAfter);
+    EXPECT_FALSE(director->hasEnded());
+
+    // The next frame's input reaches whatever is on top again.
+    countTouches(nullptr, true);
+    harness.tapInOneFrame(Vec2(100, 100));
+    EXPECT_EQ(touches, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leaving, SceneChangeClicksTest,
+    ::testing::Values(SceneChangeCase{"Pop", [](Director* d, std::vector<std::string>*) { d->popScene(); }, 1u},
+                      SceneChangeCase{"PopTwice",
+                                      [](Director* d, std::vector<std::string>*) {
+                                          d->popScene();
+                                          d->popScene();
+                                      },
+                                      1u},
+                      SceneChangeCase{"Push",
+                                      [](Director* d, std::vector<std::string>* log) {
+                                          d->pushScene(LoggingScene::create("settings", log));
+                                      },
+                                      3u}),
+    [](const ::testing::TestParamInfo<SceneChangeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneStackTest, AFingerHeldWhileTheSceneChangesIsCancelledOnTheSceneItPressed)
+{
+    harness.runScene(LoggingScene::create("home", &log));
+    auto* menu = LoggingScene::create("menu", &log);
+    director->pushScene(menu);
+    harness.step();
+    std::vector<std::string> seen;
+    auto* listener = TouchOneByOneListener::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [&](Touch* touch, Event*) {
+        seen.push_back("ended " + std::to_string(touch->getId()));
+        director->pushScene(LoggingScene::create("settings", &log));
+    };
+    listener->onTouchCancelled = [&](Touch* touch, Event*) { seen.push_back("cancelled " + std::to_string(touch->getId())); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, menu);
+
+    harness.touchBegan(Vec2(50, 50), 1);
+    harness.step();
+    harness.tapInOneFrame(Vec2(100, 100), 0);
+    harness.touchEnded(Vec2(50, 50), 1); // held back: the push is already asked for
+    harness.step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"ended 0", "cancelled 1"}));
 }
 
 TEST_F(SceneStackTest, PopToRootCleansUpEveryCoveredScene)

@@ -150,6 +150,46 @@ TEST_F(AudioPlayersTest, RecordsEveryCallWithItsArgumentsResultAndThread)
     EXPECT_FALSE(rec->isVoicePlaying(SoundGroup::Effects, idle));
 }
 
+TEST_F(AudioPlayersTest, ResumingFromTheLastPauseLeavesWhatTheGameHadPausedBeforeIt)
+{
+    struct Case {
+        const char* name;
+        int gamePauses; // pauseAll() calls before the one being undone (a pause menu makes two)
+        bool gameResumedFirst;
+        bool playingAfter;
+    };
+    const Case cases[] = {
+        {"playing", 0, false, true},
+        {"paused by the game", 2, false, false},
+        {"paused and resumed by the game", 1, true, true},
+    };
+    for (const Case& c : cases) {
+        const SoundId idle = sound.effects()->play("engine_idle.mp3", true);
+        const SoundId engine = sound.engineSounds()->play("burnout.mp3", true);
+        for (int i = 0; i < c.gamePauses; ++i) {
+            sound.effects()->pauseAll();
+            sound.engineSounds()->pauseAll();
+        }
+        if (c.gameResumedFirst) {
+            sound.effects()->resumeAll();
+            sound.engineSounds()->resumeAll();
+        }
+        sound.effects()->pauseAll();
+        sound.engineSounds()->pauseAll();
+        sound.effects()->resumeFromLastPause();
+        sound.engineSounds()->resumeFromLastPause();
+        EXPECT_EQ(rec->isVoicePlaying(SoundGroup::Effects, idle), c.playingAfter) << c.name;
+        EXPECT_EQ(rec->isVoicePlaying(SoundGroup::Engine, engine), c.playingAfter) << c.name;
+        // The game's own resume still brings them back.
+        sound.effects()->resumeAll();
+        sound.engineSounds()->resumeAll();
+        EXPECT_TRUE(rec->isVoicePlaying(SoundGroup::Effects, idle)) << c.name;
+        EXPECT_TRUE(rec->isVoicePlaying(SoundGroup::Engine, engine)) << c.name;
+        sound.effects()->stop(idle);
+        sound.engineSounds()->stop(engine);
+    }
+}
+
 TEST_F(AudioPlayersTest, MusicResumeWithoutPauseDoesNothing)
 {
     MusicPlayer& music = *sound.music();

@@ -89,6 +89,15 @@ protected:
         return popup;
     }
 
+    // "Buy" on the locked-item popup, then the given answer on the purchase popup it opens.
+    void answerPurchase(ItemLockedPopupLayer* popup, const std::string& answer)
+    {
+        tapNode(findButton(popup, "Buy"));
+        harness().stepSeconds(0.5f);
+        ASSERT_NE(popup->getPurchasePopup(), nullptr);
+        tapNode(findButton(popup->getPurchasePopup(), answer));
+    }
+
     std::optional<bool> reported;
     double reportedBalance = -1;
 };
@@ -147,6 +156,9 @@ TEST_F(CoinStoreTest, PurchasePopupShowsTheTruncatedBalanceAndTheRightButtons)
         {1000, "You have 1,000 coins available.",
          "You have 1,000 coins available. This item costs 1,000 coins. Continue to buy this?", {"Yes", "No"}},
         {999.9, "You have 999 coins available.", "Sorry, you do not have enough coins to make this purchase", {"Ok"}},
+        // A hand-edited balance beyond any int is shown clamped, not wrapped.
+        {1e300, "You have 2,147,483,647 coins available.",
+         "You have 2,147,483,647 coins available. This item costs 1,000 coins. Continue to buy this?", {"Yes", "No"}},
     };
     for (const Case& c : cases) {
         setBalance(c.balance);
@@ -206,10 +218,37 @@ TEST_F(CoinStoreTest, PurchasesTakeTheCoinsOnlyForWhatTheyUnlock)
             EXPECT_EQ(carUnlocked("FREECAR1"), c.unlocked) << c.name;
         }
         EXPECT_EQ(played("you_bet_ya.mp3"), c.purchased) << c.name;
-        EXPECT_EQ(findFirst<PopupLayer>(popup) != nullptr, c.errorShown) << c.name;
+        PopupLayer* error = findFirst<PopupLayer>(scene());
+        EXPECT_EQ(error != nullptr, c.errorShown) << c.name;
+        EXPECT_EQ(findFirst<PopupLayer>(popup), nullptr) << "the error stands over the scene, not inside " << c.name;
         EXPECT_EQ(popup->getParent(), scene()) << "the owner removes it, not the popup itself";
         popup->removeFromParent();
+        if (error != nullptr)
+            error->removeFromParent();
     }
+}
+
+TEST_F(CoinStoreTest, AFailedPurchaseFromTheLockedPopupShowsItsErrorOnceThePurchasePopupIsGone)
+{
+    database->exec("UPDATE Car SET Unlocked = 0 WHERE Code = 'FREECAR1'");
+    setBalance(1500);
+    database->exec("CREATE TRIGGER refuse BEFORE UPDATE ON Car BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ItemLockedPopupLayer* popup = openLockedPopup("FREECAR1");
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NO_FATAL_FAILURE(answerPurchase(popup, "Yes"));
+    harness().stepSeconds(0.5f);
+
+    EXPECT_EQ(popup->getPurchasePopup(), nullptr) << "the declined purchase popup is gone";
+    EXPECT_EQ(popup->getParent(), scene());
+    PopupLayer* error = findFirst<PopupLayer>(scene());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->getParent(), scene());
+    EXPECT_TRUE(error->isVisible());
+    EXPECT_TRUE(showsText(error, "Error making purchase with your coins"));
+    EXPECT_DOUBLE_EQ(balance(), 1500) << "the coins come back";
+    EXPECT_FALSE(carUnlocked("FREECAR1"));
+    EXPECT_FALSE(reported.has_value());
+    EXPECT_GT(saveScreen("store-purchase-error"), 480 * 320);
 }
 
 TEST_F(CoinStoreTest, BuyingFromTheLockedPopupRefreshesDecliningOnlyClosesThePurchase)
@@ -219,19 +258,13 @@ TEST_F(CoinStoreTest, BuyingFromTheLockedPopupRefreshesDecliningOnlyClosesThePur
     ItemLockedPopupLayer* popup = openLockedPopup("FREECAR1");
     ASSERT_NE(popup, nullptr);
 
-    tapNode(findButton(popup, "Buy"));
-    harness().stepSeconds(0.5f);
-    ASSERT_NE(popup->getPurchasePopup(), nullptr);
-    tapNode(findButton(popup->getPurchasePopup(), "No"));
+    ASSERT_NO_FATAL_FAILURE(answerPurchase(popup, "No"));
     harness().step();
     EXPECT_EQ(popup->getPurchasePopup(), nullptr);
     EXPECT_EQ(popup->getParent(), scene()) << "a declined purchase leaves the locked popup up";
     EXPECT_FALSE(reported.has_value());
 
-    tapNode(findButton(popup, "Buy"));
-    harness().stepSeconds(0.5f);
-    ASSERT_NE(popup->getPurchasePopup(), nullptr);
-    tapNode(findButton(popup->getPurchasePopup(), "Yes"));
+    ASSERT_NO_FATAL_FAILURE(answerPurchase(popup, "Yes"));
     harness().step();
     ASSERT_TRUE(reported.has_value());
     EXPECT_TRUE(*reported);

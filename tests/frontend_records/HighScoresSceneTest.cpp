@@ -88,6 +88,17 @@ TEST_F(HighScoresSceneTest, StoredValuesShowGroupedAndTheGaugeCountsThreeStarSta
     EXPECT_GT(saveScreen("high-scores-scene", nullptr, running()), 480 * 320);
 }
 
+TEST_F(HighScoresSceneTest, StoredNumbersBeyondAnIntAreShownClamped)
+{
+    database->exec("DELETE FROM GameStatistic");
+    database->exec("INSERT INTO GameStatistic (CurrentTotalScore, TotalTimePlayed) VALUES (1e300, 1e300)");
+    HighScoresScene* page = openPage();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page->getList(), nullptr);
+    // 2,147,483,647 seconds, the largest int, without the days.
+    EXPECT_TRUE(showsText(page->getList(), "3 hours, 14 minutes, 7 seconds"));
+}
+
 TEST_F(HighScoresSceneTest, AFailedLoadSaysSoAndBuildsNoList)
 {
     database->exec("DROP TABLE GameStatistic");

@@ -1,6 +1,6 @@
 // The remote sprite over the engine's HTTP client, end to end against a server on 127.0.0.1:
-// a picture swaps in; a 404, a body that is no picture and a non-web address keep the
-// placeholder; a new download or the sprite's end abandons the answer in flight.
+// a picture swaps in; a 404, a body that is no picture, a hostile picture and a non-web
+// address keep the placeholder; a new download or the sprite's end abandons the answer in flight.
 #include "SocialTestSupport.h"
 #include "tests/http/LoopbackHttpServer.h"
 
@@ -8,6 +8,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "frontend/social/RemoteSprite.h"
+
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -17,6 +20,15 @@ std::string httpAnswer(int status, const std::string& type, const std::string& b
 {
     return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Type: " + type +
            "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The codec's hostile pictures: a GIF, SVG text, and a PNG and a JPEG declaring huge sizes.
+std::string hostilePicture(const std::string& name)
+{
+    std::ifstream file(std::string(VELLUM_TEST_SOURCE_DIR) + "/../engine_render/fixtures/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 } // namespace
@@ -32,9 +44,15 @@ protected:
                 return httpAnswer(404, "text/plain", "not here");
             if (head.find("GET /garbage") == 0)
                 return httpAnswer(200, "image/png", "this is not a picture");
+            const std::string hostile = "GET /hostile/";
+            if (head.find(hostile) == 0) {
+                const std::size_t end = head.find(' ', hostile.size());
+                return httpAnswer(200, "image/png", hostilePicture(head.substr(hostile.size(), end - hostile.size())));
+            }
             return httpAnswer(200, "image/png", picture);
         });
         ASSERT_TRUE(server->isListening());
+        ASSERT_FALSE(hostilePicture("hostile-huge.png").empty());
         placeholderSize = Sprite::create("facebook.png")->getContentSize();
     }
 
@@ -66,6 +84,8 @@ TEST_F(RemoteSpriteTest, APictureAnsweredWith200SwapsInWithItsSize)
 TEST_F(RemoteSpriteTest, ABadAnswerOrANonWebAddressKeepsThePlaceholderAndTellsNobody)
 {
     for (const std::string& url : {server->url("/missing.png"), server->url("/garbage.png"),
+                                  server->url("/hostile/hostile-huge.gif"), server->url("/hostile/hostile-text.svg"),
+                                  server->url("/hostile/hostile-huge.png"), server->url("/hostile/hostile-huge.jpg"),
                                   std::string("file:///etc/hostname"), std::string("ftp://127.0.0.1/x.png")}) {
         const std::size_t before = server->requestHeads().size();
         auto sprite = download(url);

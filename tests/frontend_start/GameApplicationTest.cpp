@@ -10,6 +10,7 @@
 #include "frontend/start/GameApplication.h"
 #include "frontend/start/LoadingScene.h"
 #include "game/level/LevelLayerFactory.h"
+#include "game/look/SoundManager.h"
 #include "game/popups/RaceFrontEndHooks.h"
 
 using namespace engine;
@@ -128,4 +129,22 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundStopAndRestartTheLoopAndTheSo
     EXPECT_FALSE(SoundSystem::getInstance()->music()->isPlaying());
     application.applicationWillEnterForeground();
     EXPECT_TRUE(SoundSystem::getInstance()->music()->isPlaying());
+}
+
+TEST_F(GameApplicationTest, FocusComingBackLeavesTheSoundsThePauseMenuPausedPaused)
+{
+    SoundSystem* sound = SoundSystem::getInstance();
+    const SoundId engine = sound->engineSounds()->play("engine_idle.mp3", true);
+    const SoundId saying = sound->effects()->play("mate.mp3", true);
+    // What the race's pause menu does to the sounds behind it.
+    SoundManager::PauseAllEffects();
+    SoundManager::PauseAllEffects();
+    application.applicationDidEnterBackground();
+    application.applicationWillEnterForeground();
+    EXPECT_FALSE(audio().isVoicePlaying(SoundGroup::Engine, engine));
+    EXPECT_FALSE(audio().isVoicePlaying(SoundGroup::Effects, saying));
+    // Closing the menu brings them back.
+    SoundManager::ResumeAllEffects();
+    EXPECT_TRUE(audio().isVoicePlaying(SoundGroup::Engine, engine));
+    EXPECT_TRUE(audio().isVoicePlaying(SoundGroup::Effects, saying));
 }

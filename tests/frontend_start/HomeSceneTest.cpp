@@ -155,6 +155,31 @@ protected:
         ASSERT_EQ(findInRunningScene<HomeScene>(), home);
     }
 
+    // The real home menu, every screen it opens the real one, as the first running scene.
+    Scene* openPlainHome(PlainHomeScene*& plain)
+    {
+        storeSettings(false);
+        Scene* holder = Scene::create();
+        plain = PlainHomeScene::create();
+        holder->addChild(plain);
+        Director::getInstance()->replaceScene(holder);
+        harness().stepFrames(2);
+        return holder;
+    }
+
+    // The first visible button under `root` showing that image, depth-first in draw order.
+    static Button* visibleButton(Node* root, const std::string& image)
+    {
+        if (!root->isVisible())
+            return nullptr;
+        if (auto* button = dynamic_cast<Button*>(root); button && button->getNormalImage() == image)
+            return button;
+        for (Node* child : root->getChildren())
+            if (Button* found = visibleButton(child, image))
+                return found;
+        return nullptr;
+    }
+
     RecordingHomeScene* home = nullptr;
 };
 
@@ -304,12 +329,8 @@ TEST_F(HomeSceneTest, TheHomeMenuOpensTheScreensThatExist)
 
 TEST_F(HomeSceneTest, TheRealScreensOpenFromHomeAndTheirBackButtonsReturnToIt)
 {
-    storeSettings(false);
-    Scene* holder = Scene::create();
-    PlainHomeScene* plain = PlainHomeScene::create();
-    holder->addChild(plain);
-    Director::getInstance()->replaceScene(holder);
-    harness().stepFrames(2);
+    PlainHomeScene* plain = nullptr;
+    Scene* holder = openPlainHome(plain);
     const struct {
         const char* image;
         bool (*isScreen)(Scene*);
@@ -354,6 +375,32 @@ TEST_F(HomeSceneTest, TheRealScreensOpenFromHomeAndTheirBackButtonsReturnToIt)
         tapNode(back);
         harness().stepSeconds(0.5f);
         EXPECT_EQ(Director::getInstance()->getRunningScene(), holder);
+    }
+}
+
+TEST_F(HomeSceneTest, ClicksOnABackButtonInOneFrameGoBackOnceAndNeverPastHome)
+{
+    PlainHomeScene* plain = nullptr;
+    Scene* holder = openPlainHome(plain);
+    ASSERT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
+    for (const char* image : {"icons/menu-settings.png", "icons/menu-otherapps.png", "icons/menu-statistics.png",
+                              "icons/menu-achievements.png", "icons/menu-play.png"}) {
+        SCOPED_TRACE(image);
+        Button* open = visibleButton(plain, image);
+        ASSERT_NE(open, nullptr);
+        tapNode(open);
+        harness().stepSeconds(0.8f);
+        Scene* running = Director::getInstance()->getRunningScene();
+        ASSERT_NE(running, holder);
+        Button* back = visibleButton(running, "icons/back.png");
+        ASSERT_NE(back, nullptr);
+        const Vec2 at = centreOnScreen(back);
+        for (int click = 0; click < 3; ++click)
+            harness().tapInOneFrame(at, click);
+        harness().stepSeconds(0.5f);
+        EXPECT_FALSE(Director::getInstance()->hasEnded());
+        EXPECT_EQ(Director::getInstance()->getRunningScene(), holder);
+        EXPECT_EQ(Director::getInstance()->getSceneStackSize(), 1u);
     }
 }
 

@@ -42,6 +42,15 @@ protected:
             menu->getHomeButton(), menu->getSettingsButton()};
     }
 
+    // Settings opens an empty scene, counted in `created`.
+    static void countSettingsScenes(int& created)
+    {
+        RaceFrontEndHooks::setSettingsSceneFactory([&created]() -> Scene* {
+            ++created;
+            return Scene::create();
+        });
+    }
+
     std::vector<int> options;
 };
 
@@ -101,10 +110,7 @@ TEST_F(ExitGamePopupLayerTest, WithoutACallbackAPressOnlyAnimates)
 TEST_F(ExitGamePopupLayerTest, SettingsOpensOverTheRaceAndTheMenuIsAsItWasOnReturn)
 {
     int created = 0;
-    RaceFrontEndHooks::setSettingsSceneFactory([&created]() -> Scene* {
-        ++created;
-        return Scene::create();
-    });
+    countSettingsScenes(created);
     ExitGamePopupLayer* menu = showMenu();
     const std::size_t stack = Director::getInstance()->getSceneStackSize();
 
@@ -121,6 +127,29 @@ TEST_F(ExitGamePopupLayerTest, SettingsOpensOverTheRaceAndTheMenuIsAsItWasOnRetu
         EXPECT_TRUE(button->isVisible());
     tapNode(menu->getPlayAgainButton());
     EXPECT_EQ(options, std::vector<int>{1});
+}
+
+TEST_F(ExitGamePopupLayerTest, SettingsTappedSeveralTimesInOneFrameOpensOnce)
+{
+    int created = 0;
+    countSettingsScenes(created);
+    ExitGamePopupLayer* menu = showMenu();
+    const std::size_t stack = Director::getInstance()->getSceneStackSize();
+
+    const Vec2 at = centreOnScreen(menu->getSettingsButton());
+    for (int tap = 0; tap < 3; ++tap)
+        harness().tapInOneFrame(at, tap);
+    harness().step();
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(Director::getInstance()->getSceneStackSize(), stack + 1);
+
+    // Back with one pop, the menu is there and Settings opens again.
+    Director::getInstance()->popScene();
+    harness().stepSeconds(0.2f);
+    EXPECT_EQ(harness().runningScene(), scene());
+    tapNode(menu->getSettingsButton());
+    harness().step();
+    EXPECT_EQ(created, 2);
 }
 
 TEST_F(ExitGamePopupLayerTest, SettingsWithoutAnInstalledSceneDoesNothing)
