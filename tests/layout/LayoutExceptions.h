@@ -32,6 +32,25 @@ inline const std::vector<LayoutException>& layoutExceptions()
          "the right-hand level titles reach under the next button, which is drawn over the page"},
         {"stages-page", {"crowded: touchable layout", "button icons/next.png"},
          "the right-hand column of stage cells reaches under the next button at centre x + 200"},
+        {"game-over", {"outside:", "in GameOverPopupLayer at"},
+         "the game-type and level cards stand at (50, BH - 50) and (BW - 50, BH - 50), 300 tall and turned by "
+         "19 degrees: their tops, titles and pictures lie above the screen"},
+        {"game-over", {"outside: image icons/board-title.png in TitleLayer in GameOverPopupLayer at 104.0,254.0"},
+         "the longest level name and \"Stage Passed!\" measure two lines in the TrueType font at 30; the top "
+         "title 20 below the board's top then reaches above the screen"},
+        {"unlocked-achievement", {"outside: image icons/board-title.png in TitleLayer in UnlockedAchievementPopupLayer"},
+         "a long achievement title measures three lines in the TrueType font at 30; the title centred 20 below "
+         "the board's top then reaches above the screen"},
+        {"unlocked-car", {"outside:", "in TitleLayer in UnlockedCarPopupLayer"},
+         "a long car make measures three lines in the TrueType font at 30; the title centred 20 below the "
+         "board's top, with its text at the top of the measured box, then reaches above the screen"},
+        {"unlocked-achievement", {"outside: sprite sunburst.png in UnlockedAchievementPopupLayer"},
+         "the sunburst turns for ever at scale 1.5 behind the board; its rays are meant to run past the board "
+         "and the screen"},
+        {"lesson-menu", {"outside:", "in TitleLayer in ExitGamePopupLayer"},
+         "\"Have you finished practicing?\" measures three lines in the TrueType font at 30 on the 250-wide "
+         "board; the title centred 10 below the board's top, with its text at the top of the measured box, then "
+         "reaches above the screen"},
     };
     return exceptions;
 }

@@ -7,6 +7,7 @@
 #include "tests/support/LayoutInspector.h"
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 #include <gtest/gtest.h>
 

@@ -79,19 +79,28 @@ std::string className(const Node* node)
     const char* mangled = typeid(*node).name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 ? std::string(plain.get()) : std::string(mangled);
+    std::string name = status == 0 ? std::string(plain.get()) : std::string(mangled);
+    // Classes made through the engine's protected creation are a local subclass of the
+    // class named first in its template arguments.
+    const std::string made = "engine::createProtected<";
+    if (name.rfind(made, 0) == 0)
+        name = name.substr(made.size(), name.find_first_of(",>", made.size()) - made.size());
+    return name;
 }
 
-// The game's own class the node belongs to: the nearest ancestor (or itself) that is not an
-// engine class.
+// The game's own classes the node belongs to: the nearest two ancestors (or itself) that are
+// not engine classes.
 std::string owner(const Node* node)
 {
-    for (const Node* up = node; up != nullptr; up = up->getParent()) {
+    std::string owners;
+    int found = 0;
+    for (const Node* up = node; up != nullptr && found < 2; up = up->getParent()) {
         const std::string name = className(up);
-        if (name.rfind("engine::", 0) != 0)
-            return name;
+        if (name.rfind("engine::", 0) != 0) {
+            owners += (found++ == 0 ? "" : " in ") + name;
+        }
     }
-    return "scene";
+    return found == 0 ? "scene" : owners;
 }
 
 std::string assetName(const std::string& path)
