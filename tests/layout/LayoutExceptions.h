@@ -12,7 +12,7 @@ inline const std::vector<LayoutException>& layoutExceptions()
         {"", {"outside: image icons/board-title.png in SceneTitleLayer"},
          "the heading's board is 1.5 line heights tall, centred 1/1.5 line height below the top edge, so a "
          "twelfth of a line always reaches above the screen"},
-        {"loading", {"outside: label \"Initializing Game", "in scene"},
+        {"loading", {"outside: label \"Initializing Game", "in LoadingScene"},
          "the status line is as wide as the screen and placed at x = screen width - its width with its anchor "
          "in the middle, so its left-aligned text starts half a screen to the left, out of sight"},
         {"game-types", {"crowded: touchable layout", "button icons/back.png #back"},
@@ -20,15 +20,15 @@ inline const std::vector<LayoutException>& layoutExceptions()
          "under the back and home buttons drawn over them"},
         {"game-types", {"crowded: touchable layout", "button icons/menu-exit.png #home"},
          "the game-type cards reach the top edge, under the home button drawn over them"},
-        {"game-types", {"covered: label \"Game Type\" in SceneTitleLayer under touchable layout"},
+        {"game-types", {"covered: label \"Game Type\" in SceneTitleLayer", "under touchable layout"},
          "the game-type cards reach the top edge, so the heading lies on the middle cards"},
         {"game-types", {"outside: image icons/board-plaque.png"},
          "the description plaques are 130 wide on 120-wide cards whose outer ones stand 60 from the edges"},
         {"levels-page", {"crowded: touchable layout", "button icons/next.png"},
          "the right-hand column of level cells reaches under the next button at centre x + 200"},
-        {"levels-page", {"covered: label", "in TitleLayer under button icons/next.png"},
+        {"levels-page", {"covered: label", "in TitleLayer in ChooseLevelScene under button icons/next.png"},
          "the right-hand level titles are 10 wider than their cells and reach under the next button"},
-        {"levels-page", {"hidden: label", "in TitleLayer under image icons/next.png"},
+        {"levels-page", {"hidden: label", "in TitleLayer in ChooseLevelScene under image icons/next.png"},
          "the right-hand level titles reach under the next button, which is drawn over the page"},
         {"stages-page", {"crowded: touchable layout", "button icons/next.png"},
          "the right-hand column of stage cells reaches under the next button at centre x + 200"},
@@ -51,6 +51,36 @@ inline const std::vector<LayoutException>& layoutExceptions()
          "\"Have you finished practicing?\" measures three lines in the TrueType font at 30 on the 250-wide "
          "board; the title centred 10 below the board's top, with its text at the top of the measured box, then "
          "reaches above the screen"},
+        {"stages-page", {"hidden: label \"Mission", "under sprite lock.png in ChooseStageScene"},
+         "a locked stage's lock stands at the cell's centre, over its title"},
+        {"achievements-page", {"crowded: touchable layout", "button icons/next.png"},
+         "the right-hand column of achievement cells reaches under the next button at centre x + 200"},
+        {"achievement-overview", {"outside:", "in TitleLayer in AchievementOverviewPopupLayer"},
+         "an achievement title too long for one line in the TrueType font at 30 on the 250-wide board makes a "
+         "two-line title; centred 10 below the board's top it reaches above the screen"},
+        {"store-locked", {"outside: sprite lock.png in ItemLockedPopupLayer"},
+         "the lock is fitted into 80 by 80 at (10, BH - 10), so it reaches 30 above the 280-tall board, 10 above "
+         "the screen"},
+        {"store-purchase", {"outside: image icons/board-title.png in TitleLayer in PurchaseableItemPopupLayer"},
+         "\"You have N coins available.\" measures two lines in the TrueType font at 30 on the 350-wide board; "
+         "centred 20 below the board's top the title reaches above the screen"},
+        {"settings", {"crowded: button \"Save\"", "button \"Cancel\""},
+         "Save and Cancel stand 96 apart and are 100 wide, 4 into each other"},
+        {"lessons", {"covered: label \"Driving School\" in SceneTitleLayer", "under touchable layout"},
+         "the upper lesson items are 100 tall at the centre's y + 80, reaching 30 below the top edge, into the "
+         "heading's text"},
+        {"other-apps", {"text: label \"Visit Quindle Studios Facebook Page\"", "leaves image button.png"},
+         "the button is the screen's width - 150 wide and its caption is in the TrueType font at 22, which our "
+         "copy of that font sets 12 wider"},
+        {"store-locked", {"hidden: label \"Unlocked at", "under sprite lock.png in ItemLockedPopupLayer"},
+         "the lock sits on the board's top-left corner, over the first line of a three-line title of the "
+         "left-hand option"},
+        {"high-scores", {"hidden: label \"Achieved", "under sprite stage-3.png in HighScoresScene"},
+         "the three-star badge stands 5 above a progress item's bottom at z 10, and the two-line subtitle, "
+         "centred on its title's top edge 25 below the item, reaches 3 above it: any badge covers its first line"},
+        {"high-scores-bottom", {"hidden: label", "under image icons/board-title.png in SceneTitleLayer in HighScoresScene"},
+         "the list is the screen's height - 70 tall at its centre and does not clip, so rows scrolled to its top "
+         "pass under the heading's board"},
     };
     return exceptions;
 }

@@ -17,14 +17,15 @@
 class LayoutTestBed : public WizardTestBed {
 protected:
     // Walks `root` (the test's scene when null) and fails with every finding no exception
-    // covers; `picture` also writes the screen's PNG.
+    // covers. The screen's PNG is written when `picture` is set and whenever something is
+    // found, excused or not, so that it can be looked at.
     void expectReadable(const std::string& screen, engine::Node* root = nullptr, bool picture = true)
     {
         engine::Node* drawn = root != nullptr ? root : scene();
-        if (picture)
+        const std::vector<std::string> findings = LayoutInspector().inspect(screen, drawn);
+        if (picture || !findings.empty())
             saveScreen("layout-" + screen, nullptr, drawn);
-        const std::vector<std::string> left =
-            LayoutInspector::unexpected(LayoutInspector().inspect(screen, drawn), layoutExceptions());
+        const std::vector<std::string> left = LayoutInspector::unexpected(findings, layoutExceptions());
         std::string list;
         for (const std::string& finding : left)
             list += "\n  " + finding;

@@ -1,6 +1,7 @@
 #include "tests/support/LayoutInspector.h"
 
 #include "engine/base/AffineTransform.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
 #include "engine/scene/Node.h"
@@ -154,9 +155,12 @@ bool isControl(Node* node)
 {
     if (auto* item = dynamic_cast<MenuItem*>(node))
         return item->isEnabled();
+    // Buttons, check boxes and sliders answer touches by themselves; a layout only with a
+    // listener of its own (a chooser cell), never as a scrolled list.
     auto* widget = dynamic_cast<Widget*>(node);
-    return widget != nullptr && dynamic_cast<ScrollView*>(node) == nullptr && widget->isTouchEnabled() &&
-           widget->isEnabled() && widget->hasTouchEventListener();
+    if (widget == nullptr || !widget->isTouchEnabled() || !widget->isEnabled() || dynamic_cast<ScrollView*>(node) != nullptr)
+        return false;
+    return dynamic_cast<Layout*>(node) == nullptr || widget->hasTouchEventListener();
 }
 
 class Walk {
@@ -168,7 +172,10 @@ public:
         if (!node->isVisible())
             return;
         Rect inner = clip;
-        if (auto* layout = dynamic_cast<Layout*>(node); layout && layout->isClippingEnabled())
+        // A scrolled list shows only what lies in its box, whether it clips or not: the rest
+        // is scrolled away, not misplaced.
+        auto* layout = dynamic_cast<Layout*>(node);
+        if (layout != nullptr && (layout->isClippingEnabled() || dynamic_cast<ScrollView*>(node) != nullptr))
             inner = intersection(clip, node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize())));
         std::vector<Node*> children = node->getChildren();
         std::stable_sort(children.begin(), children.end(), [](const Node* a, const Node* b) {
@@ -191,6 +198,12 @@ private:
     {
         Drawn item;
         item.node = node;
+        if (dynamic_cast<ColorLayer*>(node) != nullptr && node->getDisplayedOpacity() > 0 &&
+            inside(_visible, node->getNodeToWorldTransform().apply(Rect(Vec2(), node->getContentSize())))) {
+            // A screen-wide tint or backdrop: what lies under it is out of play.
+            drawn.clear();
+            return;
+        }
         if (auto* label = dynamic_cast<Label*>(node)) {
             if (label->getString().empty() || label->getDisplayedOpacity() == 0)
                 return;
@@ -304,7 +317,7 @@ std::vector<std::string> LayoutInspector::inspect(const std::string& screen, Nod
                 report("covered: " + b.name + " under " + a.name);
             else if (a.kind == Kind::Text && b.kind == Kind::Control && !isAncestor(b.node, a.node))
                 report("covered: " + a.name + " under " + b.name);
-            else if (a.kind == Kind::Text && b.board)
+            else if (a.kind == Kind::Text && b.kind == Kind::Picture)
                 report("hidden: " + a.name + " under " + b.name);
         }
     }

@@ -4,10 +4,11 @@
 // - text: a label's lines leave the board drawn under them (the topmost nine-slice or
 //   stretched picture under the label's centre, else the visible screen);
 // - text over text: two labels' lines overlap;
-// - hidden: a board drawn later lies over a label's lines;
+// - hidden: a picture drawn later lies over a label's lines;
 // - covered: a touchable control overlaps a label that is not its own;
 // - crowded: two touchable controls overlap, neither inside the other;
 // - outside: a drawn picture or text reaches beyond the visible screen.
+// What lies under a screen-wide colour layer (a popup's tint) is out of play and not checked.
 // Each finding is one line naming the screen, the kind and the nodes. Places where a screen's
 // own positions put things so are listed by the caller as exceptions, each with its reason.
 #include "engine/base/Rect.h"
