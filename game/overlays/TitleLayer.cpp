@@ -104,7 +104,9 @@ void TitleLayer::buildSceneStyle(const std::string& text)
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setPosition(_width / 2.0f, measured.height / 2.0f);
     label->setContentSize(measured);
-    label->setHorizontalAlignment(TextHAlignment::Center);
+    // Measured in the TrueType font, drawn in the bitmap one: centred, the lines stay in the
+    // middle of the board whichever font is taller.
+    label->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
     addChild(label, 10);
     _textLabel = label;
     addBoard(label->getContentSize().height + 20.0f);

@@ -81,6 +81,31 @@ inline const std::vector<LayoutException>& layoutExceptions()
         {"high-scores-bottom", {"hidden: label", "under image icons/board-title.png in SceneTitleLayer in HighScoresScene"},
          "the list is the screen's height - 70 tall at its centre and does not clip, so rows scrolled to its top "
          "pass under the heading's board"},
+        {"", {"outside: image icons/board-title.png in TitleLayer in PopupLayer"},
+         "a message popup's title stands 10 below the top of its 270-tall board (295 on the screen); one that "
+         "measures two lines in the TrueType font at 30 reaches above the screen"},
+        {"facebook-busy", {"outside: image icons/board-title.png in TitleLayer in ConnectingToStoreLayer"},
+         "the busy board's title stands 10 below the board's top and measures two lines in the TrueType font at "
+         "30, so it reaches above the screen"},
+        {"home-rating", {"outside: image icons/board-title.png in TitleLayer in RatingPopupLayer"},
+         "\"Do you want to rate the game?\" measures two lines in the TrueType font at 30; centred 10 below the "
+         "board's top it reaches above the screen"},
+        {"home-rating", {"text: label \"Don't remind me again\"", "leaves image button.png in RatingPopupLayer"},
+         "the answer buttons are 200 wide and their captions are in the TrueType font at 22, which our copy of "
+         "that font sets 18 wider"},
+        {"facebook", {"label \"Share game on facebook\" in FacebookPopupLayer"},
+         "the share button is 230 wide and its caption is in the TrueType font at 22, which our copy of that "
+         "font sets 6 wider, so it reaches under the icon on the button's left edge"},
+        {"mission-", {"outside: image icons/board-title.png in TitleLayer in InstructionsPopupLayer"},
+         "a mission title measures two or more lines in the TrueType font at 30 on the 250-wide board; its board, "
+         "20 below the top of a 270- or 310-tall popup board, then reaches above the screen (the text, centred "
+         "on it, stays on the screen)"},
+        {"lesson-menu", {"text over text: label \"Have you finished practicing?\"", "\"Are you sure you want to end"},
+         "the question stands 40 below the title's centre, and the title measures three lines in the TrueType "
+         "font at 30 on the 250-wide board, so its two drawn lines reach into the question"},
+        {"mission-", {"outside: label \"Mission", "Don't let the security guards", "in TitleLayer in InstructionsPopupLayer"},
+         "this survival title takes three lines even in the title font on the 250-wide board; centred 20 below "
+         "the top of the 310-tall demonstration board (295 on the screen) its first line reaches above the screen"},
     };
     return exceptions;
 }
