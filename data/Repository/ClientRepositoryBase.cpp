@@ -1,6 +1,7 @@
 #include "data/Repository/ClientRepositoryBase.h"
 
 #include "data/FileNotFoundException.h"
+#include "data/Repository/ClientUnitOfWork.h"
 #include "data/Utilities/Assert.h"
 
 #include <cmath>
@@ -30,10 +31,19 @@ ClientRepositoryBase::ClientRepositoryBase(const std::string& databaseName, cons
     this->databaseName = databaseName;
 }
 
+ClientRepositoryBase::ClientRepositoryBase(const ClientUnitOfWork& unit)
+    : ClientRepositoryBase(unit.DatabaseName(), unit.DatabasePath())
+{
+    joinsUnit = true;
+    unitConnection = unit.Connection();
+}
+
 ClientRepositoryBase& ClientRepositoryBase::operator=(const ClientRepositoryBase& other)
 {
     databasePath = other.databasePath;
     databaseName = other.databaseName;
+    joinsUnit = other.joinsUnit;
+    unitConnection = other.unitConnection;
     return *this;
 }
 
@@ -44,9 +54,16 @@ void ClientRepositoryBase::AssertDatabaseExists() const
         throw FileNotFoundException("Database has not been created: " + databasePath);
 }
 
-std::unique_ptr<sqlite3pp::database> ClientRepositoryBase::OpenConnection() const
+std::shared_ptr<sqlite3pp::database> ClientRepositoryBase::OpenConnection() const
 {
-    auto db = std::make_unique<sqlite3pp::database>(databasePath.c_str(), OpenFlags, nullptr);
+    if (joinsUnit) {
+        // A connection of its own would write outside the unit's transaction (or wait on its lock).
+        std::shared_ptr<sqlite3pp::database> shared = unitConnection.lock();
+        if (shared == nullptr)
+            throw SqlException("The unit of work has already finished");
+        return shared;
+    }
+    auto db = std::make_shared<sqlite3pp::database>(databasePath.c_str(), OpenFlags, nullptr);
     db->execute("PRAGMA foreign_keys = ON");
     return db;
 }

@@ -13,10 +13,16 @@
 
 namespace QuindleStudios::Vellum2d::Client::Repository {
 
+class ClientUnitOfWork;
+
 // Common base of the table repositories: where the database file is, and the routine every
 // operation follows: check the file, check the arguments, open a fresh connection with
 // foreign keys on, run the statements with named parameters, close. No connection outlives
 // an operation, so a repository is a cheap value.
+//
+// A repository built on a ClientUnitOfWork joins the unit's transaction instead: every
+// operation runs on the unit's one connection, and nothing it writes is kept unless the unit
+// commits. Once the unit has finished, its repositories refuse to run (SqlException).
 class ClientRepositoryBase {
 public:
     using Binder = std::function<void(sqlite3pp::query&)>;
@@ -27,8 +33,10 @@ public:
     ClientRepositoryBase();
     // Both must hold more than blanks ("databaseName cannot be empty", "databasePath ...").
     ClientRepositoryBase(const std::string& databaseName, const std::string& databasePath);
+    // The unit's database, its operations joined to the unit's transaction.
+    explicit ClientRepositoryBase(const ClientUnitOfWork& unit);
     ClientRepositoryBase(const ClientRepositoryBase& other) = default;
-    // Copies path and name; the not-found message stays as built.
+    // Copies path, name and the unit joined; the not-found message stays as built.
     ClientRepositoryBase& operator=(const ClientRepositoryBase& other);
     virtual ~ClientRepositoryBase() = default;
 
@@ -40,8 +48,9 @@ protected:
     // opened for reading. Runs before any connection, so no empty file is ever created.
     void AssertDatabaseExists() const;
 
-    // A new connection (read-write, create) with "PRAGMA foreign_keys = ON" run on it.
-    std::unique_ptr<sqlite3pp::database> OpenConnection() const;
+    // A new connection (read-write, create) with "PRAGMA foreign_keys = ON" run on it, or,
+    // for a repository built on a unit of work, the unit's connection.
+    std::shared_ptr<sqlite3pp::database> OpenConnection() const;
 
     // Prepares a write. A statement SQLite cannot prepare (a missing table or column) throws
     // SqlException with SQLite's own message, like a write rejected when it runs.
@@ -77,6 +86,10 @@ protected:
     std::string notFoundMessage;
     std::string databasePath;
     std::string databaseName;
+
+private:
+    bool joinsUnit = false;
+    std::weak_ptr<sqlite3pp::database> unitConnection;
 };
 
 template <typename T>

@@ -1,6 +1,7 @@
 #include "engine/platform/Device.h"
 
 #include "engine/platform/DesktopUrlOpener.h"
+#include "engine/platform/PlatformLog.h"
 
 #include <SDL.h>
 
@@ -49,15 +50,20 @@ void Device::showMessageBox(const std::string& message, const std::string& title
 
 bool Device::openUrl(const std::string& url)
 {
-    std::lock_guard<std::mutex> lock(_mutex);
-    _urls.push_back(url);
-    if (!_opener)
-        return true;
-    if (_opener->open(url)) {
-        _lastError.clear();
-        return true;
+    std::string failure;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _urls.push_back(url);
+        if (!_opener)
+            return true;
+        if (_opener->open(url)) {
+            _lastError.clear();
+            return true;
+        }
+        _lastError = failure = _opener->errorText();
     }
-    _lastError = _opener->errorText();
+    // The player tapped a link and nothing opened (a machine without a web opener, say): say so.
+    PlatformLog::write(PlatformLog::Error, "engine", "cannot open the web page " + url + ": " + failure);
     return false;
 }
 

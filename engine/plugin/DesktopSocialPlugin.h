@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -12,9 +13,14 @@ namespace engine {
 // at once and its result reaches the listener on the main thread in the next frame (through
 // MainThreadQueue), as a real network's answer would arrive later. So busy popups close and
 // the logged-in screens can be tried. The "/me" graph request is answered without a picture.
+// The login and its permissions are kept across runs in a small file (no token: there is none)
+// in the writable folder; a missing, corrupt or unreadable file means logged out.
 class DesktopSocialPlugin : public SocialPlugin {
 public:
-    DesktopSocialPlugin();
+    static constexpr const char* LoginFileName = "desktop-social-login.json";
+
+    // `loginFile` empty: the LoginFileName in the writable folder, looked up by init().
+    explicit DesktopSocialPlugin(std::string loginFile = {});
 
     void init() override;
     bool isLoggedIn() const override;
@@ -36,6 +42,12 @@ public:
 private:
     template <class Fn>
     void deliver(Fn fn);
+    // The login as the file holds it, and written back after each change (a folder that
+    // cannot be written keeps it for this run only). Called with the mutex held.
+    void loadLogin();
+    void saveLogin() const;
+
+    std::string _loginFile;
 
     mutable std::mutex _mutex;
     bool _loggedIn = false;

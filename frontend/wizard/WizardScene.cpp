@@ -5,6 +5,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/platform/PlatformLog.h"
 #include "engine/scene/MultiplexLayer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -16,6 +17,8 @@
 #include "game/look/SoundManager.h"
 #include "game/popups/PopupLayer.h"
 #include "game/race/RaceScene.h"
+
+#include <string>
 
 using namespace engine;
 
@@ -94,11 +97,15 @@ void WizardScene::onSelectLevelCallback(const Level& chosen)
 void WizardScene::onSelectStageCallback(const Stage& chosen)
 {
     stage = chosen;
-    Scene* race = RaceScene::createScene(gameType, carInfo, level, stage,
-                                         [this](const GameType&, const Level&) { showLevelCompletedPopup(); });
+    std::string whyNot;
+    Scene* race = RaceScene::createScene(
+        gameType, carInfo, level, stage, [this](const GameType&, const Level&) { showLevelCompletedPopup(); }, &whyNot);
     if (race == nullptr) {
         // Nothing to race in (a level without its class, say): stay on the stages and let
-        // the player choose again.
+        // the player choose again, but say which stage failed and why, so it is seen at once.
+        PlatformLog::write(PlatformLog::Error, "WizardScene",
+                           "stage " + std::to_string(stage.Id()) + " \"" + stage.Title() + "\" of level "
+                               + level.Code() + " not started: " + whyNot);
         stageChooser->clearChoosing();
         return;
     }

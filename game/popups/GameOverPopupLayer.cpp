@@ -23,6 +23,7 @@
 #include "game/overlays/TitleLayer.h"
 #include "game/popups/ImageButton.h"
 #include "game/popups/PopupFrame.h"
+#include "game/popups/PopupLayer.h"
 #include "game/popups/RaceFrontEndHooks.h"
 #include "game/popups/UnlockedAchievementPopupLayer.h"
 #include "game/popups/UnlockedCarPopupLayer.h"
@@ -180,6 +181,11 @@ void GameOverPopupLayer::settle()
         Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(UnlockedCarsEvent);
     stars = outcome.stars;
     nextStageAvailable = outcome.nextStageUnlocked;
+    if (!outcome.stored) {
+        // Nothing of the settlement was kept: the board offers no Next Stage and shows no
+        // achievement or car, and the player is told why.
+        PopupLayer::showErrorPopup(getParent() != nullptr ? getParent() : this, "Error Saving Settings");
+    }
 
     if (outcome.passed) {
         if (topTitle != nullptr)
@@ -202,15 +208,24 @@ void GameOverPopupLayer::settle()
 std::vector<GameOverPopupLayer::Achievement> GameOverPopupLayer::processAnyAchievementsWhichPlayerHasJustUnlocked(
     GameStatistic statistic, GamePlay play)
 {
-    std::vector<Achievement> unlocked = settlement->processAnyAchievementsWhichPlayerHasJustUnlocked(statistic, play);
-    gameStatistic = statistic;
+    std::vector<Achievement> unlocked;
+    if (settlement->inOneTransaction([&](GameOverSettlement& joined) {
+            unlocked = joined.processAnyAchievementsWhichPlayerHasJustUnlocked(statistic, play);
+        }))
+        gameStatistic = statistic;
+    else
+        unlocked.clear();
     return unlocked;
 }
 
 std::vector<GameOverPopupLayer::CarInfo> GameOverPopupLayer::processAnyCarsWhichPlayerHasJustUnlocked(
     const std::vector<Achievement>& achievements)
 {
-    return settlement->processAnyCarsWhichPlayerHasJustUnlocked(achievements);
+    std::vector<CarInfo> cars;
+    if (!settlement->inOneTransaction(
+            [&](GameOverSettlement& joined) { cars = joined.processAnyCarsWhichPlayerHasJustUnlocked(achievements); }))
+        cars.clear();
+    return cars;
 }
 
 int GameOverPopupLayer::howManyStarsDidPlayerAchieveForStage() const
@@ -221,18 +236,21 @@ int GameOverPopupLayer::howManyStarsDidPlayerAchieveForStage() const
 void GameOverPopupLayer::updateStageRecord(const GameType& type, Stage& record, GamePlay& play, int starCount,
     bool passed)
 {
-    settlement->updateStageRecord(type, record, play, starCount, passed);
+    Stage updated = record;
+    if (settlement->inOneTransaction(
+            [&](GameOverSettlement& joined) { joined.updateStageRecord(type, updated, play, starCount, passed); }))
+        record = updated;
 }
 
 void GameOverPopupLayer::unlockNextStage()
 {
-    settlement->unlockNextStage(stage, level, gameType);
-    nextStageAvailable = true;
+    nextStageAvailable =
+        settlement->inOneTransaction([this](GameOverSettlement& joined) { joined.unlockNextStage(stage, level, gameType); });
 }
 
 void GameOverPopupLayer::unlockLevels(const Level& finished, const GameType& type)
 {
-    settlement->unlockLevels(finished, type);
+    settlement->inOneTransaction([&](GameOverSettlement& joined) { joined.unlockLevels(finished, type); });
 }
 
 // --- The show ------------------------------------------------------------------------------------

@@ -37,11 +37,13 @@ class TitleLayer;
 // board "<level> Stage Passed!" or "Grubble Failure". showPopup then brings the board up,
 // slams in the earned stars, shows the unlocked achievements and then the unlocked cars one
 // popup after the other, and finally reveals the buttons: Mission Menu (0), Play Again (1),
-// Next Stage (2, once the stage counts as passed), Home (10), and Share, which captures the
-// screen into "GameResult.png" and opens the front end's social popup with it.
+// Next Stage (2, once the stage counts as passed and its unlock is stored), Home (10), and
+// Share, which captures the screen into "GameResult.png" and opens the front end's social
+// popup with it.
 //
 // The popup never removes itself: the race scene removes it when it acts on the option.
-// Database failures never reach the player here; the board works on its in-memory copies.
+// A settlement the database refuses is kept nowhere: the board then shows no achievement, no
+// car and no Next Stage, and an "Error Saving Settings" popup over it tells the player.
 class GameOverPopupLayer : public engine::ColorLayer {
 public:
     using Achievement = QuindleStudios::Vellum2d::Client::Model::Achievement;

@@ -21,23 +21,68 @@ GameOverSettlement::GameOverSettlement(const std::string& databaseName, const st
 {
 }
 
+GameOverSettlement::GameOverSettlement(const Repository::ClientUnitOfWork& unit, bool recordResults)
+    : recordResults(recordResults)
+    , levelRepository(unit)
+    , achievementRepository(unit)
+    , gameStatisticsRepository(unit)
+    , carRepository(unit)
+{
+}
+
+bool GameOverSettlement::inOneTransaction(const std::function<void(GameOverSettlement&)>& steps) const
+{
+    try {
+        Repository::ClientUnitOfWork::Run(levelRepository.DatabaseName(), levelRepository.DatabasePath(),
+            [&](Repository::ClientUnitOfWork& unit) {
+                GameOverSettlement joined(unit, recordResults);
+                steps(joined);
+            });
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 GameOverSettlement::Outcome GameOverSettlement::settle(GameStatistic& statistic, const GamePlay& gamePlay,
     const GameType& gameType, const Level& level, Stage& stage)
 {
+    // Worked on copies: what the caller holds changes only once the settlement is stored.
+    GameStatistic settledStatistic = statistic;
+    Stage settledStage = stage;
     Outcome outcome;
+    const bool stored = inOneTransaction([&](GameOverSettlement& joined) {
+        outcome = joined.settleSteps(settledStatistic, gamePlay, gameType, level, settledStage);
+    });
+    if (!stored)
+        return rate(gameType, stage, gamePlay); // the attempt's rating, and nothing earned or opened
+    statistic = settledStatistic;
+    stage = settledStage;
+    outcome.stored = true;
+    return outcome;
+}
+
+GameOverSettlement::Outcome GameOverSettlement::rate(const GameType& gameType, const Stage& stage,
+    const GamePlay& gamePlay)
+{
+    Outcome outcome;
+    outcome.passed = stageCountsAsPassed(stage, gamePlay);
+    // A pass by the play count alone earns no stars, and neither does a failure.
+    if (outcome.passed && gamePlay.Passed)
+        outcome.stars = howManyStarsDidPlayerAchieveForStage(gameType, stage, gamePlay);
+    return outcome;
+}
+
+GameOverSettlement::Outcome GameOverSettlement::settleSteps(GameStatistic& statistic, const GamePlay& gamePlay,
+    const GameType& gameType, const Level& level, Stage& stage)
+{
+    Outcome outcome = rate(gameType, stage, gamePlay);
     outcome.achievements = processAnyAchievementsWhichPlayerHasJustUnlocked(statistic, gamePlay);
     outcome.cars = processAnyCarsWhichPlayerHasJustUnlocked(outcome.achievements);
-    outcome.stars = howManyStarsDidPlayerAchieveForStage(gameType, stage, gamePlay);
-    outcome.passed = stageCountsAsPassed(stage, gamePlay);
-    if (outcome.passed && !gamePlay.Passed)
-        outcome.stars = 0;
+    updateStageRecord(gameType, stage, gamePlay, outcome.stars, outcome.passed);
     if (outcome.passed) {
-        updateStageRecord(gameType, stage, gamePlay, outcome.stars, true);
         unlockNextStage(stage, level, gameType);
         outcome.nextStageUnlocked = true;
-    } else {
-        outcome.stars = 0;
-        updateStageRecord(gameType, stage, gamePlay, 0, false);
     }
     return outcome;
 }
@@ -57,21 +102,15 @@ std::vector<GameOverSettlement::Achievement> GameOverSettlement::processAnyAchie
     if (!recordResults)
         return unlocked;
 
+    // Recorded first, then paid: one write per achievement and one per bonus, as the rows
+    // have always been written. Inside the settlement's transaction a refusal of either keeps
+    // neither, so an achievement is never owned unpaid nor paid twice.
     for (const Achievement& achievement : unlocked) {
-        try {
-            achievementRepository.AddPlayerAchievementToDevice(achievement);
-        } catch (const std::exception&) {
-            continue; // not recorded, so not paid: it will be earned (and paid) again later
-        }
+        achievementRepository.AddPlayerAchievementToDevice(achievement);
         if (achievement.BonusPercentage() == 0)
             continue;
-        const double before = statistic.CurrentTotalScore();
-        statistic.SetCurrentTotalScore(before + achievement.BonusPercentage());
-        try {
-            gameStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(statistic);
-        } catch (const std::exception&) {
-            statistic.SetCurrentTotalScore(before);
-        }
+        statistic.SetCurrentTotalScore(statistic.CurrentTotalScore() + achievement.BonusPercentage());
+        gameStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(statistic);
     }
     return unlocked;
 }
@@ -89,10 +128,7 @@ std::vector<GameOverSettlement::CarInfo> GameOverSettlement::processAnyCarsWhich
         return cars;
     for (CarInfo& car : cars) {
         car.SetUnlocked(true);
-        try {
-            carRepository.UnlockCarOnDevice(car);
-        } catch (const std::exception&) {
-        }
+        carRepository.UnlockCarOnDevice(car);
     }
     return cars;
 }
@@ -160,48 +196,42 @@ void GameOverSettlement::updateStageRecord(const GameType& gameType, Stage& stag
         stage.SetThreeStarCompletionCount(stage.ThreeStarCompletionCount() + 1);
     if (passed && !stage.Unlocked())
         stage.SetUnlocked(true);
-    try {
-        levelRepository.UpdateStageOnDevice(stage);
-    } catch (const std::exception&) {
-    }
+    levelRepository.UpdateStageOnDevice(stage);
 }
 
 void GameOverSettlement::unlockNextStage(const Stage& stage, const Level& level, const GameType& gameType)
 {
-    try {
-        Stage next = levelRepository.GetNextStageForLevelOnDevice(stage, level, gameType);
-        if (next.Id() != 0) {
-            if (!next.Unlocked()) {
-                next.SetUnlocked(true);
-                levelRepository.UpdateStageOnDevice(next);
-            }
-            return;
+    // The look-ups read a failure as "none" (the race then treats the level as completed).
+    Stage next = levelRepository.GetNextStageForLevelOnDevice(stage, level, gameType);
+    if (next.Id() != 0) {
+        if (!next.Unlocked()) {
+            next.SetUnlocked(true);
+            levelRepository.UpdateStageOnDevice(next);
         }
-        Level nextLevel = levelRepository.GetNextLevelOnDevice(level, gameType);
-        if (nextLevel.Id() == 0)
-            return;
-        switch (gameType) {
-        case GameType::TimeTrial: nextLevel.SetTimeTrialUnlocked(true); break;
-        case GameType::Demolition: nextLevel.SetDemolitionUnlocked(true); break;
-        case GameType::BurnOut: nextLevel.SetBurnOutUnlocked(true); break;
-        case GameType::Survival: nextLevel.SetSurvivalUnlocked(true); break;
-        default: break;
-        }
-        levelRepository.UpdateLevelOnDevice(nextLevel);
-        unlockLevels(level, gameType);
-    } catch (const std::exception&) {
+        return;
     }
+    Level nextLevel = levelRepository.GetNextLevelOnDevice(level, gameType);
+    if (nextLevel.Id() == 0)
+        return;
+    switch (gameType) {
+    case GameType::TimeTrial: nextLevel.SetTimeTrialUnlocked(true); break;
+    case GameType::Demolition: nextLevel.SetDemolitionUnlocked(true); break;
+    case GameType::BurnOut: nextLevel.SetBurnOutUnlocked(true); break;
+    case GameType::Survival: nextLevel.SetSurvivalUnlocked(true); break;
+    default: break;
+    }
+    levelRepository.UpdateLevelOnDevice(nextLevel);
+    unlockLevels(level, gameType);
 }
 
 void GameOverSettlement::unlockLevels(const Level& level, const GameType& gameType)
 {
     if (level.Code() != CarPark1LevelCodes::LevelCode || gameType == GameType::BurnOut)
         return;
-    try {
-        for (const char* code : {CarPark2LevelCodes::LevelCode, CarPark3LevelCodes::LevelCode,
-                 CarPark4LevelCodes::LevelCode, CarPark5LevelCodes::LevelCode, CarPark6LevelCodes::LevelCode}) {
-            levelRepository.UnlockLevelOnDevice(levelRepository.FindByCodeOnDevice(code), gameType);
-        }
-    } catch (const std::exception&) {
+    for (const char* code : {CarPark2LevelCodes::LevelCode, CarPark3LevelCodes::LevelCode,
+             CarPark4LevelCodes::LevelCode, CarPark5LevelCodes::LevelCode, CarPark6LevelCodes::LevelCode}) {
+        const Level carPark = levelRepository.FindByCodeOnDevice(code);
+        if (carPark.Id() != 0)
+            levelRepository.UnlockLevelOnDevice(carPark, gameType);
     }
 }

@@ -55,13 +55,17 @@ const char* modeVoiceLine(const QuindleStudios::Vellum2d::Client::Model::GameTyp
 // --- Creation -----------------------------------------------------------------------------------
 
 Scene* RaceScene::createScene(const GameType& gameType, const CarInfo& carInfo, const Level& level,
-    const Stage& stage, LevelCompletedCallback onLevelCompleted)
+    const Stage& stage, LevelCompletedCallback onLevelCompleted, std::string* whyNot)
 {
     Scene* scene = Scene::createWithPhysics();
-    if (scene == nullptr)
+    if (scene == nullptr) {
+        if (whyNot != nullptr)
+            *whyNot = "no physics scene";
         return nullptr;
+    }
     scene->getPhysicsWorld()->setGravity(Vec2(0, 0));
-    RaceScene* race = create(scene->getPhysicsWorld(), gameType, carInfo, level, stage, std::move(onLevelCompleted));
+    RaceScene* race
+        = create(scene->getPhysicsWorld(), gameType, carInfo, level, stage, std::move(onLevelCompleted), whyNot);
     if (race == nullptr)
         return nullptr; // the scene is autoreleased with nothing in it
     scene->addChild(race);
@@ -69,10 +73,13 @@ Scene* RaceScene::createScene(const GameType& gameType, const CarInfo& carInfo, 
 }
 
 RaceScene* RaceScene::create(PhysicsWorld* world, const GameType& gameType, const CarInfo& carInfo,
-    const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted)
+    const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted, std::string* whyNot)
 {
     return createProtected<RaceScene>([&](RaceScene& race) {
-        return race.init(world, gameType, carInfo, level, stage, std::move(onLevelCompleted));
+        const bool built = race.init(world, gameType, carInfo, level, stage, std::move(onLevelCompleted));
+        if (!built && whyNot != nullptr)
+            *whyNot = race.setUpFailure.empty() ? "the race could not be set up" : race.setUpFailure;
+        return built;
     });
 }
 
@@ -93,13 +100,17 @@ bool RaceScene::init(PhysicsWorld* world, const GameType& type, const CarInfo& c
     try {
         configurationRepository = {databaseName, databasePath};
         configuration = configurationRepository.GetConfigurationOnDevice();
-    } catch (const std::exception&) {
-        return false; // without the player's settings there is no race to set up
+    } catch (const std::exception& error) {
+        // without the player's settings there is no race to set up
+        setUpFailure = std::string("settings unreadable (") + error.what() + ")";
+        return false;
     }
 
     pauseButton = Button::create("icons/pause.png", "icons/pause.png");
-    if (pauseButton == nullptr)
+    if (pauseButton == nullptr) {
+        setUpFailure = "picture missing: icons/pause.png";
         return false;
+    }
     pauseButton->setNineSliceEnabled(true);
     pauseButton->setContentSize(Size(100, pauseButton->getNormalImageSize().height));
     pauseButton->setAnchorPoint(Vec2(-0.25f, 1.0f));
@@ -114,8 +125,12 @@ bool RaceScene::init(PhysicsWorld* world, const GameType& type, const CarInfo& c
     levelLayer = factory != nullptr
         ? factory->create(world, Director::getInstance()->getVisibleSize(), gameType, level, carInfo)
         : nullptr;
-    if (levelLayer == nullptr)
+    if (levelLayer == nullptr) {
+        setUpFailure = factory == nullptr || !factory->hasLevelClass(level.Code())
+            ? "level not found: no level class for code \"" + level.Code() + "\""
+            : "level \"" + level.Code() + "\" could not be made (a picture or shape file of it missing)";
         return false;
+    }
     levelLayer->setCurrentStage(stage);
     levelLayer->setCarHittingSomethingCallback(
         [this](const GameType& levelType, const CollisionInfo& info) { onCarHittingSomethingCallback(levelType, info); });
@@ -134,8 +149,10 @@ bool RaceScene::init(PhysicsWorld* world, const GameType& type, const CarInfo& c
     hornLayer = CarHornLayer::create([this] { onCarHornTouchedCallback(); });
     brakeLayer = BreakLayer::create(0.5f, [this](bool pressed) { onBreakTouchedCallback(pressed); });
     if (trafficLight == nullptr || timeLayer == nullptr || hud == nullptr || hornLayer == nullptr
-        || brakeLayer == nullptr)
+        || brakeLayer == nullptr) {
+        setUpFailure = "picture missing: the race's traffic light, clock, scores, horn or brake";
         return false;
+    }
 
     trafficLight->setIgnoreAnchorPointForPosition(false);
     trafficLight->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -163,11 +180,8 @@ bool RaceScene::init(PhysicsWorld* world, const GameType& type, const CarInfo& c
     setUpLeftOrRightHandPlayer(configuration);
     setNewGameState(GameState::Stopped);
 
-    gameStatisticsRepository = {databaseName, databasePath};
-    carStatisticsRepository = {databaseName, databasePath};
-    levelStatisticsRepository = {databaseName, databasePath};
+    attemptRecorder = AttemptRecorder(databaseName, databasePath);
     levelRepository = {databaseName, databasePath};
-    gamePlayRepository = {databaseName, databasePath};
 
     schedule([this](float dt) { updatTotalGamePlayedTime(dt); }, 1.0f, "updatTotalGamePlayedTime");
     scheduleUpdate();

@@ -8,16 +8,13 @@
 #include "data/Model/Level.h"
 #include "data/Model/LevelStatistic.h"
 #include "data/Model/Stage.h"
-#include "data/Repository/ClientCarStatisticsRepository.h"
 #include "data/Repository/ClientConfigurationRepository.h"
-#include "data/Repository/ClientGamePlayRepository.h"
-#include "data/Repository/ClientGameStatisticsRepository.h"
 #include "data/Repository/ClientLevelRepository.h"
-#include "data/Repository/ClientLevelStatisticsRepository.h"
 #include "engine/base/Size.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "game/popups/GameUnlockedItems.h"
+#include "game/race/AttemptRecorder.h"
 #include "game/records/CollisionInfo.h"
 #include "game/records/GameOptions.h"
 #include "game/records/GamePlay.h"
@@ -72,12 +69,15 @@ public:
     static constexpr int PopupZOrder = 99999;
 
     // A new physics scene holding the race, or null when it cannot be built: the level's code
-    // matches no registered level class, the level cannot be made, or the player's settings
-    // cannot be read. Nothing is pushed then; the caller decides what to tell the player.
+    // matches no registered level class, the level cannot be made, a picture of the race is
+    // missing, or the player's settings cannot be read. Nothing is pushed then; `whyNot`, when
+    // given, receives the reason in a few words and the caller decides what to tell the player.
     static engine::Scene* createScene(const GameType& gameType, const CarInfo& carInfo, const Level& level,
-                                      const Stage& stage, LevelCompletedCallback onLevelCompleted);
+                                      const Stage& stage, LevelCompletedCallback onLevelCompleted,
+                                      std::string* whyNot = nullptr);
     static RaceScene* create(engine::PhysicsWorld* world, const GameType& gameType, const CarInfo& carInfo,
-                             const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted);
+                             const Level& level, const Stage& stage, LevelCompletedCallback onLevelCompleted,
+                             std::string* whyNot = nullptr);
 
     using engine::Layer::init;
     virtual bool init(engine::PhysicsWorld* world, const GameType& gameType, const CarInfo& carInfo,
@@ -118,9 +118,11 @@ public:
     // The player's, the car's and the level's statistics, each row created when missing;
     // false (with the error popup shown) when they cannot be read.
     bool loadGameStatistics();
-    // Adds the attempt to the three statistics and the stage's play count, then stores a
-    // game-play row; false (with the error popup shown, no row) when the statistics fail.
-    bool saveGameStatistics();
+    // Adds the attempt to the three statistics and the stage's play count and stores its
+    // game-play row, all in one transaction (the driving school stores only the row). False
+    // when that fails: nothing is stored, and the error popup is shown, whose Ok runs
+    // `afterErrorOk`.
+    bool saveGameStatistics(std::function<void()> afterErrorOk = {});
     void saveGamePlayInfo();
     // Decides whether the attempt passed and, 2 s later, saves it and shows the game-over popup.
     void showGameOverPopup();
@@ -160,9 +162,14 @@ protected:
     RaceScene() = default;
 
 private:
+    // Why init gave up, for create's caller.
+    std::string setUpFailure;
     void addScore(double points);
     // Re-reads the three statistics (creating missing rows); throws what the repositories throw.
     void readGameStatistics();
+    // Saves an attempt abandoned through the pause menu, then leaves the race; when the save
+    // fails, leaves once the player has read the error.
+    void saveAndLeave(bool twice);
     void showDataErrorPopup(const std::string& title, std::function<void()> onOk);
     void openPauseMenu();
     void closePauseMenu();
@@ -183,11 +190,8 @@ private:
     LevelStatistic levelStatistic;
     Configuration configuration;
     GameState gameState = GameState::Stopped;
-    QuindleStudios::Vellum2d::Client::Repository::ClientGameStatisticsRepository gameStatisticsRepository;
-    QuindleStudios::Vellum2d::Client::Repository::ClientCarStatisticsRepository carStatisticsRepository;
-    QuindleStudios::Vellum2d::Client::Repository::ClientLevelStatisticsRepository levelStatisticsRepository;
+    AttemptRecorder attemptRecorder;
     QuindleStudios::Vellum2d::Client::Repository::ClientLevelRepository levelRepository;
-    QuindleStudios::Vellum2d::Client::Repository::ClientGamePlayRepository gamePlayRepository;
     QuindleStudios::Vellum2d::Client::Repository::ClientConfigurationRepository configurationRepository;
     LevelLayer* levelLayer = nullptr;
     TrafficLightLayer* trafficLight = nullptr;
@@ -202,4 +206,5 @@ private:
 
     engine::PhysicsWorld* physicsWorld = nullptr; // the scene's own
     float worldSpeedBeforePause = 1.0f;
+    bool leaving = false; // the race has asked the director to pop it
 };

@@ -2,8 +2,6 @@
 // pause menu, and leaving the race.
 #include "game/race/RaceScene.h"
 
-#include "data/Model/GamePlayInfo.h"
-#include "data/Utilities/DateTime.h"
 #include "engine/actions/Call.h"
 #include "engine/actions/Delay.h"
 #include "engine/actions/Sequence.h"
@@ -21,7 +19,6 @@
 
 #include "engine/audio/EffectsPlayer.h"
 
-#include <ctime>
 #include <exception>
 
 using namespace engine;
@@ -32,42 +29,16 @@ namespace {
 const char* const ApologyText =
     "Sorry, but something went wrong. This wasn't expected. Can you please try again?";
 
-// Adds one attempt to a statistics record (the player's, a car's or a level's).
-template <class Statistic>
-void addAttempt(Statistic& statistic, const Model::GamePlay& play)
-{
-    statistic.SetNumberOfGamesPlayed(statistic.NumberOfGamesPlayed() + 1);
-    statistic.SetRevolutions(statistic.Revolutions() + play.NumberOfDonuts);
-    statistic.SetTotalTimePlayed(statistic.TotalTimePlayed() + play.TimePlayed);
-    statistic.SetCurrentTotalScore(statistic.CurrentTotalScore() + play.Score);
-    statistic.SetNumberOfPeopleHit(statistic.NumberOfPeopleHit() + play.NumberOfPeopleHit);
-    statistic.SetNumberOfTimesKilled(statistic.NumberOfTimesKilled() + play.NumberOfDeaths);
-    statistic.SetNumberOfBurnOuts(statistic.NumberOfBurnOuts() + play.NumberOfBurnOuts);
-}
-
 } // namespace
 
 // --- Statistics -------------------------------------------------------------------------------------
 
 void RaceScene::readGameStatistics()
 {
-    gameStatistic = gameStatisticsRepository.GetPlayerGameStatisticsOnDevice();
-    if (gameStatistic.Id() == 0) {
-        gameStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(gameStatistic);
-        gameStatistic = gameStatisticsRepository.GetPlayerGameStatisticsOnDevice();
-    }
-    carStatistic = carStatisticsRepository.GetPlayerCarStatisticsForCarOnDevice(carInfo.Id());
-    if (carStatistic.Id() == 0) {
-        carStatistic.SetCarId(carInfo.Id());
-        carStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(carStatistic);
-        carStatistic = carStatisticsRepository.GetPlayerCarStatisticsForCarOnDevice(carInfo.Id());
-    }
-    levelStatistic = levelStatisticsRepository.GetPlayerLevelStatisticsForLevelOnDevice(level.Id());
-    if (levelStatistic.Id() == 0) {
-        levelStatistic.SetLevelId(level.Id());
-        levelStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(levelStatistic);
-        levelStatistic = levelStatisticsRepository.GetPlayerLevelStatisticsForLevelOnDevice(level.Id());
-    }
+    const AttemptRecorder::Statistics statistics = attemptRecorder.load(carInfo, level);
+    gameStatistic = statistics.game;
+    carStatistic = statistics.car;
+    levelStatistic = statistics.level;
 }
 
 bool RaceScene::loadGameStatistics()
@@ -82,49 +53,32 @@ bool RaceScene::loadGameStatistics()
     }
 }
 
-bool RaceScene::saveGameStatistics()
+bool RaceScene::saveGameStatistics(std::function<void()> afterErrorOk)
 {
-    if (gameType != GameType::DrivingShool) {
-        try {
-            // Re-read first: the game-over popup stores achievement bonuses between attempts.
-            readGameStatistics();
-            const Utilities::DateTime now = Utilities::DateTime::FromTimeAsUtc(std::time(nullptr));
-            gameStatistic.SetDateTimeUtcLastLogin(now);
-            gameStatistic.SetDateTimeUtcLastPlayed(now);
-            addAttempt(gameStatistic, gamePlay);
-            gameStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(gameStatistic);
-            addAttempt(carStatistic, gamePlay);
-            carStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(carStatistic);
-            addAttempt(levelStatistic, gamePlay);
-            levelStatisticsRepository.AddOrUpdatePlayersStatisticsToDevice(levelStatistic);
-            stage.SetNumberOfTimesPlayed(stage.NumberOfTimesPlayed() + 1);
-            levelRepository.UpdateStageOnDevice(stage);
-        } catch (const std::exception&) {
-            showDataErrorPopup("Error Saving Settings", {});
-            return false;
-        }
+    if (gameType == GameType::DrivingShool) {
+        saveGamePlayInfo();
+        return true;
     }
-    saveGamePlayInfo();
+    AttemptRecorder::Statistics statistics{gameStatistic, carStatistic, levelStatistic};
+    try {
+        attemptRecorder.record(gamePlay, gameType, carInfo, level, stage, statistics);
+    } catch (const std::exception&) {
+        // Nothing of the attempt was stored, and the records in hand are still the stored ones.
+        showDataErrorPopup("Error Saving Settings", std::move(afterErrorOk));
+        return false;
+    }
+    gameStatistic = statistics.game;
+    carStatistic = statistics.car;
+    levelStatistic = statistics.level;
     return true;
 }
 
 void RaceScene::saveGamePlayInfo()
 {
-    Model::GamePlayInfo info;
-    info.SetLevelId(level.Id());
-    info.SetLevelName(level.Name());
-    info.SetGameTypeId(static_cast<int>(gameType));
-    info.SetGameTypeName(Model::GameTypeText(gameType));
-    info.SetCarId(carInfo.Id());
-    info.SetCarName(carInfo.Make());
-    info.SetStageId(stage.Id());
-    info.SetStageName(stage.Title());
-    info.SetTimePlayed(gamePlay.TimePlayed);
-    info.SetCompleted(gamePlay.Passed);
     try {
-        gamePlayRepository.SaveGamePlayToDevice(info);
+        attemptRecorder.saveGamePlay(AttemptRecorder::gamePlayRow(gamePlay, gameType, carInfo, level, stage));
     } catch (const std::exception&) {
-        // A lost game-play row costs the player nothing; the statistics are saved.
+        // A lost game-play row of a practice session costs the player nothing.
     }
 }
 
@@ -154,7 +108,11 @@ void RaceScene::showGameOverPopup()
 
     runAction(Sequence::create(Delay::create(2.0f), Call::create([this] {
         levelLayer->turnOffCarEngine();
-        if (gameState != GameState::Stopped || gameOverPopup != nullptr || !saveGameStatistics())
+        if (gameState != GameState::Stopped || gameOverPopup != nullptr)
+            return;
+        // Without a stored attempt there is no board to show: the error's Ok goes back to the
+        // stage chooser, where the player can start again.
+        if (!saveGameStatistics([this] { exitGame(false); }))
             return;
         gameOverPopup = GameOverPopupLayer::create(Size(450, 300), "Game Over", "Play again?",
             VisualizationManager::PopupBackgroundColor(), gameStatistic, gamePlay, gameType, carInfo, level, stage,
@@ -305,10 +263,7 @@ void RaceScene::onExitGameCallback(const GameOptions& option)
         break;
     case GameOptions::HomeMenu:
     case GameOptions::MissionMenu:
-        gamePlay.TimePlayed = timeLayer->getElapsedTime();
-        saveGameStatistics();
-        setNewGameState(GameState::Stopped);
-        exitGame(option == GameOptions::HomeMenu);
+        saveAndLeave(option == GameOptions::HomeMenu);
         break;
     default:
         break;
@@ -317,8 +272,21 @@ void RaceScene::onExitGameCallback(const GameOptions& option)
 
 // --- Leaving --------------------------------------------------------------------------------------------
 
+void RaceScene::saveAndLeave(bool twice)
+{
+    gamePlay.TimePlayed = timeLayer->getElapsedTime();
+    setNewGameState(GameState::Stopped);
+    // Leaving at once would take the error popup away with the race before it is read.
+    if (saveGameStatistics([this, twice] { exitGame(twice); }))
+        exitGame(twice);
+}
+
 void RaceScene::exitGame(bool twice)
 {
+    // The time guard and an error's Ok can both ask to leave; the race is popped once.
+    if (leaving)
+        return;
+    leaving = true;
     Director* director = Director::getInstance();
     if (director->isPaused())
         director->resume();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -93,9 +94,16 @@ TEST_F(DeviceTest, OpenerFailuresAreReportedNotHidden)
 
     Device* device = Device::getInstance();
     device->setUrlOpener(std::make_unique<DesktopUrlOpener>("/no/such/opener-program"));
+    std::vector<std::string> lines;
+    PlatformLog::setSink([&lines](const std::string& line) { lines.push_back(line); });
     EXPECT_FALSE(device->openUrl("https://example.com"));
+    PlatformLog::setSink(nullptr);
     EXPECT_FALSE(device->lastError().empty());
     EXPECT_EQ(device->openedUrls().size(), 1u); // still logged
+    // One clear line names the page and the opener that could not run.
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("E/engine: cannot open the web page https://example.com: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("/no/such/opener-program"), std::string::npos) << lines[0];
 }
 
 TEST(PlatformLog, WritesOneLineWithPriorityLetterAndTag)

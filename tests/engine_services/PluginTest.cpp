@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -197,7 +199,8 @@ TEST(DesktopSocialPlugin, AnswersEveryRequestOnTheMainThreadNextFrame)
 {
     MainThreadQueue* queue = MainThreadQueue::getInstance();
     queue->clear();
-    DesktopSocialPlugin plugin;
+    TempFolder folder;
+    DesktopSocialPlugin plugin(folder.file(DesktopSocialPlugin::LoginFileName));
     RecordingListener listener;
     plugin.setListener(&listener);
     plugin.init();
@@ -240,6 +243,50 @@ TEST(DesktopSocialPlugin, AnswersEveryRequestOnTheMainThreadNextFrame)
     EXPECT_EQ(listener.heard().size(), 6u);
     plugin.logout();
     EXPECT_FALSE(plugin.isLoggedIn());
+}
+
+TEST(DesktopSocialPlugin, KeepsItsLoginAcrossARestartInTheWritableFolder)
+{
+    TempFolder folder;
+    FileUtils::getInstance()->setWritableFolder(folder.path());
+    {
+        DesktopSocialPlugin plugin;
+        plugin.init();
+        EXPECT_FALSE(plugin.isLoggedIn()) << "a first start is logged out";
+        plugin.login();
+        plugin.requestPublishPermissions({"publish_actions"});
+    }
+    MainThreadQueue::getInstance()->clear();
+    {
+        DesktopSocialPlugin restarted;
+        restarted.init();
+        EXPECT_TRUE(restarted.isLoggedIn());
+        const auto perms = restarted.getPermissionList();
+        EXPECT_NE(std::find(perms.begin(), perms.end(), "publish_actions"), perms.end());
+        restarted.logout();
+    }
+    DesktopSocialPlugin afterLogout;
+    afterLogout.init();
+    EXPECT_FALSE(afterLogout.isLoggedIn());
+    FileUtils::getInstance()->reset();
+}
+
+TEST(DesktopSocialPlugin, ACorruptOrUnreadableLoginFileMeansLoggedOut)
+{
+    TempFolder folder;
+    const std::string corrupt = folder.write("corrupt.json", R"({"loggedIn": tru)");
+    const std::string wrongType = folder.write("wrong.json", R"({"loggedIn": "yes"})");
+    const std::string aFolder = folder.file("a-folder");
+    std::filesystem::create_directories(aFolder);
+    for (const std::string& file : {corrupt, wrongType, aFolder}) {
+        DesktopSocialPlugin plugin(file);
+        plugin.init();
+        EXPECT_FALSE(plugin.isLoggedIn()) << file;
+        plugin.login(); // a file that cannot be written keeps the login for this run
+        EXPECT_TRUE(plugin.isLoggedIn()) << file;
+    }
+    MainThreadQueue::getInstance()->clear();
+    EXPECT_TRUE(std::filesystem::is_directory(aFolder));
 }
 
 TEST(DesktopSocialPlugin, LateAnswersOutliveAReplacedPlugin)

@@ -103,11 +103,14 @@ TEST_F(PagedGridTest, TheButtonsShowOnlyTowardsAnotherPageAndTurnIt)
 TEST_F(PagedGridTest, ARebuildKeepsTheButtonsAndReplacesThePages)
 {
     build(5, 2, 1);
-    Button* next = grid.getNextButton();
-    PageView* oldView = grid.getPageView();
+    // Marked, so that a replacement is told from the old one even at the old one's address.
+    grid.getNextButton()->setName("before the rebuild");
+    grid.getPageView()->setName("before the rebuild");
     build(0, 2, 1);
-    EXPECT_EQ(grid.getNextButton(), next);
-    EXPECT_NE(grid.getPageView(), oldView);
+    Button* next = grid.getNextButton();
+    EXPECT_EQ(next->getName(), "before the rebuild") << "the same button";
+    EXPECT_NE(grid.getPageView()->getName(), "before the rebuild") << "a new page view";
+    EXPECT_EQ(grid.getPageView()->getPageCount(), 1);
     EXPECT_EQ(grid.getPageCount(), 1);
     EXPECT_EQ(grid.getPageLabel()->getString(), "Page 1 of 1");
     EXPECT_FALSE(next->isVisible());

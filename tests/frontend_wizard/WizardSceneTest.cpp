@@ -3,6 +3,7 @@
 #include "tests/frontend_wizard/WizardTestBed.h"
 
 #include "engine/director/TransitionScene.h"
+#include "engine/platform/PlatformLog.h"
 #include "frontend/wizard/ChooseCarScene.h"
 #include "frontend/wizard/ChooseGameTypeScene.h"
 #include "frontend/wizard/ChooseLevelScene.h"
@@ -10,6 +11,7 @@
 #include "game/popups/PopupLayer.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -119,9 +121,18 @@ TEST_F(WizardSceneTest, ARaceThatCannotBeBuiltIsNotPushedAndTheStagesAnswerAgain
     const Level level = openLevel();
     LevelLayerFactory::getInstance()->removeLevelClass(level.Code());
     const Stage stage = openStage(level);
+    std::vector<std::string> logged;
+    PlatformLog::setSink([&logged](const std::string& line) { logged.push_back(line); });
     pressNamed(wizard->getStageChooser(), std::to_string(stage.Id()), 1.0f);
+    PlatformLog::setSink({});
     GameStartUp::prepareGame();
     EXPECT_EQ(wizard->getRaceScene(), nullptr);
+    // One line says which stage did not start and why.
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("stage " + std::to_string(stage.Id()) + " \"" + stage.Title() + "\""), std::string::npos)
+        << logged[0];
+    EXPECT_NE(logged[0].find("level not found"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[0].find(level.Code()), std::string::npos) << logged[0];
     EXPECT_EQ(running(), wizardScene);
     EXPECT_FALSE(wizard->getStageChooser()->isChoosingStage());
 

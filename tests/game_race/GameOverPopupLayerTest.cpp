@@ -1,18 +1,9 @@
 // The game-over board on a seeded database: the settlement when it enters, the show with its
 // stars, the unlocked popups in turn, the buttons and what they report, sharing, its picture.
-#include "tests/game_race/SeededDatabase.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/game_race/GameOverBoardTestBed.h"
 
-#include "data/Repository/ClientGameStatisticsRepository.h"
-#include "data/Repository/ClientLevelRepository.h"
-#include "engine/director/Director.h"
-#include "engine/events/CustomEventListener.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "game/overlays/TitleLayer.h"
-#include "game/popups/GameOverPopupLayer.h"
-#include "game/popups/RaceFrontEndHooks.h"
 #include "game/popups/UnlockedAchievementPopupLayer.h"
 #include "game/popups/UnlockedCarPopupLayer.h"
 
@@ -29,15 +20,6 @@ using Model::GameType;
 
 namespace {
 
-GamePlay attempt(double seconds, bool passed, int donuts = 0)
-{
-    GamePlay play;
-    play.TimePlayed = seconds;
-    play.Passed = passed;
-    play.NumberOfDonuts = donuts;
-    return play;
-}
-
 TEST(GameOverResultText, ShowsSecondsWithTwoDecimalsAndDonutsWithSeparators)
 {
     EXPECT_EQ(GameOverPopupLayer::resultValueText(GameType::TimeTrial, attempt(59.5, true)), "59.50 seconds");
@@ -45,59 +27,6 @@ TEST(GameOverResultText, ShowsSecondsWithTwoDecimalsAndDonutsWithSeparators)
     EXPECT_EQ(GameOverPopupLayer::resultValueText(GameType::BurnOut, attempt(0, true, 1234)), "1,234");
     EXPECT_EQ(GameOverPopupLayer::resultValueText(GameType::BurnOut, attempt(0, true, 999)), "999");
 }
-
-class GameOverPopupLayerTest : public PopupTest {
-protected:
-    void SetUp() override
-    {
-        PopupTest::SetUp();
-        database = std::make_unique<SeededDatabase>();
-        Repository::ClientGameStatisticsRepository statistics(SeededDatabase::name(), SeededDatabase::path());
-        statistics.AddOrUpdatePlayersStatisticsToDevice(GameStatistic());
-        statistic = statistics.GetPlayerGameStatisticsOnDevice();
-        Repository::ClientLevelRepository levels(SeededDatabase::name(), SeededDatabase::path());
-        level = levels.FindByCodeOnDevice("CARPARK1");
-        stage = levels.FindStageByCodeOnDevice("CARPARK1_TimeTrial_S1"); // 10 / 8 / 6 s
-        stage.SetNumberOfTimesPlayed(1);
-        unlockedCarsListener = Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-            GameOverPopupLayer::UnlockedCarsEvent, [this](CustomEvent*) { ++unlockedCarsEvents; });
-    }
-
-    void TearDown() override
-    {
-        Director::getInstance()->getEventDispatcher()->removeEventListener(unlockedCarsListener);
-        RaceFrontEndHooks::setSharePopupOpener(nullptr);
-        database.reset();
-        PopupTest::TearDown();
-    }
-
-    GameOverPopupLayer* showBoard(const GamePlay& play, GameType type = GameType::TimeTrial)
-    {
-        GameOverPopupLayer* popup = GameOverPopupLayer::create(Size(450, 300), "Game Over", "Play again?",
-            Color4B(0, 0, 0, 160), statistic, play, type, Model::CarInfo(), level, stage,
-            [this](const GameOptions& option, const GameUnlockedItems& items) {
-                options.push_back(static_cast<int>(option));
-                EXPECT_TRUE(items.cars.empty() && items.levels.empty());
-            },
-            false);
-        EXPECT_NE(popup, nullptr);
-        scene()->addChild(popup, 99999);
-        popup->showPopup();
-        return popup;
-    }
-
-    static std::string titleOf(TitleLayer* title) { return title->getTextLabel()->getString(); }
-
-    static bool visible(Node* node) { return node != nullptr && node->isVisible(); }
-
-    std::unique_ptr<SeededDatabase> database;
-    GameStatistic statistic;
-    Model::Level level;
-    Model::Stage stage;
-    std::vector<int> options;
-    int unlockedCarsEvents = 0;
-    CustomEventListener* unlockedCarsListener = nullptr;
-};
 
 TEST_F(GameOverPopupLayerTest, APassSettlesWhenItEntersAndSaysSo)
 {

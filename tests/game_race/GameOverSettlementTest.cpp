@@ -92,6 +92,18 @@ protected:
 
     Stage stored(const std::string& code) { return levels.FindStageByCodeOnDevice(code); }
 
+    // Everything a settlement writes, as one text to compare.
+    std::string storedSettlement() const
+    {
+        return database.scalar<std::string>(
+            "SELECT (SELECT COUNT(*) FROM PlayerAchievement) || '|' || (SELECT CurrentTotalScore FROM GameStatistic)"
+            " || '|' || (SELECT SUM(Unlocked) FROM Car)"
+            " || '|' || (SELECT group_concat(Unlocked || '/' || Rating || '/' || ActualValue || '/'"
+            " || ThreeStarCompletionCount) FROM Stage)"
+            " || '|' || (SELECT group_concat(TimeTrialUnlocked || SurvivalUnlocked || DemolitionUnlocked"
+            " || BurnOutUnlocked) FROM Level)");
+    }
+
     GameStatistic statistic;
     Level level;
     Stage stage;
@@ -219,31 +231,54 @@ TEST_F(GameOverSettlementTest, EachAchievementIsRecordedAndPaysItsBonusOnce)
     EXPECT_DOUBLE_EQ(statistics.GetPlayerGameStatisticsOnDevice().CurrentTotalScore(), 1700);
 }
 
-TEST_F(GameOverSettlementTest, AnAchievementThatCannotBeRecordedIsNotPaid)
+// Whichever write of the settlement the database refuses, none of it is kept, and the outcome
+// and the records in hand say what is stored: no achievement, no car, no Next Stage.
+TEST_F(GameOverSettlementTest, ARefusedWriteKeepsNoneOfTheSettlement)
 {
-    statistic.SetNumberOfPeopleHit(1);
-    database.exec("CREATE TRIGGER NoRecords BEFORE INSERT ON PlayerAchievement "
-                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    struct Case {
+        const char* refused; // the trigger's event and table
+        const char* stage;   // the stage played
+    };
+    const Case cases[] = {
+        {"INSERT ON PlayerAchievement", "CARPARK1_TimeTrial_S1"},
+        {"UPDATE ON GameStatistic", "CARPARK1_TimeTrial_S1"}, // the achievement's bonus
+        {"UPDATE ON Car", "CARPARK1_TimeTrial_S1"},
+        {"UPDATE ON Stage", "CARPARK1_TimeTrial_S1"}, // the stage's record
+        {"UPDATE ON Stage WHEN NEW.Code = 'CARPARK1_TimeTrial_S2'", "CARPARK1_TimeTrial_S1"}, // the unlock
+        {"UPDATE ON Level", "CARPARK1_TimeTrial_S7"}, // the next level and car parks 2 to 6
+    };
+    statistic.SetNumberOfPeopleHit(1); // XJQNOH1: 500 coins, gives FREECAR3
+    const std::string before = storedSettlement();
+    for (const Case& c : cases) {
+        stage = stored(c.stage);
+        stage.SetNumberOfTimesPlayed(1);
+        const Stage inHand = stage;
+        database.exec(std::string("CREATE TRIGGER Refuse BEFORE ") + c.refused
+                      + " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
 
-    const auto outcome = settle(passedIn(9.0));
+        GameOverSettlement::Outcome outcome;
+        EXPECT_NO_THROW(outcome = settle(passedIn(7.0))) << c.refused;
 
-    ASSERT_EQ(outcome.achievements.size(), 1u); // still shown
-    EXPECT_DOUBLE_EQ(statistic.CurrentTotalScore(), 0);
-    EXPECT_DOUBLE_EQ(statistics.GetPlayerGameStatisticsOnDevice().CurrentTotalScore(), 0);
-    EXPECT_EQ(database.count("PlayerAchievement"), 0);
-}
+        EXPECT_FALSE(outcome.stored) << c.refused;
+        EXPECT_TRUE(outcome.achievements.empty()) << c.refused;
+        EXPECT_TRUE(outcome.cars.empty()) << c.refused;
+        EXPECT_FALSE(outcome.nextStageUnlocked) << c.refused;
+        EXPECT_TRUE(outcome.passed) << c.refused;
+        EXPECT_EQ(outcome.stars, 2) << c.refused; // the attempt's own rating still shows
+        EXPECT_EQ(storedSettlement(), before) << c.refused;
+        EXPECT_DOUBLE_EQ(statistic.CurrentTotalScore(), 0) << c.refused;
+        EXPECT_EQ(stage.Rating(), inHand.Rating()) << c.refused;
+        EXPECT_DOUBLE_EQ(stage.ActualValue(), inHand.ActualValue()) << c.refused;
+        database.exec("DROP TRIGGER Refuse");
+    }
 
-TEST_F(GameOverSettlementTest, ABonusThatCannotBeStoredIsTakenBack)
-{
-    statistic.SetNumberOfPeopleHit(1);
-    database.exec("CREATE TRIGGER NoPay BEFORE UPDATE ON GameStatistic "
-                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-
-    const auto outcome = settle(passedIn(9.0));
-
-    ASSERT_EQ(outcome.achievements.size(), 1u);
-    EXPECT_EQ(database.count("PlayerAchievement"), 1);
-    EXPECT_DOUBLE_EQ(statistic.CurrentTotalScore(), 0);
+    // With nothing refused the same attempt is settled in full.
+    stage = stored("CARPARK1_TimeTrial_S1");
+    const auto outcome = settle(passedIn(7.0));
+    EXPECT_TRUE(outcome.stored);
+    EXPECT_EQ(outcome.achievements.size(), 1u);
+    EXPECT_DOUBLE_EQ(statistic.CurrentTotalScore(), 500);
+    EXPECT_NE(storedSettlement(), before);
 }
 
 TEST_F(GameOverSettlementTest, UnreadableAchievementsUnlockNothing)
@@ -271,18 +306,6 @@ TEST_F(GameOverSettlementTest, WithoutRecordingTheResultsAreShownButNothingIsKep
     EXPECT_EQ(database.count("PlayerAchievement"), 0);
     EXPECT_DOUBLE_EQ(statistic.CurrentTotalScore(), 0);
     EXPECT_EQ(database.scalar<int>("SELECT Unlocked FROM Car WHERE Code = 'FREECAR3'"), 0);
-}
-
-TEST_F(GameOverSettlementTest, StageWritesThatFailLeaveTheInMemoryRecord)
-{
-    database.exec("CREATE TRIGGER NoStages BEFORE UPDATE ON Stage BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-
-    GameOverSettlement::Outcome outcome;
-    EXPECT_NO_THROW(outcome = settle(passedIn(7.0)));
-
-    EXPECT_TRUE(outcome.nextStageUnlocked);
-    EXPECT_EQ(stage.Rating(), 2);
-    EXPECT_EQ(stored("CARPARK1_TimeTrial_S1").Rating(), 0);
 }
 
 } // namespace

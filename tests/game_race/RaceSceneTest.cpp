@@ -1,35 +1,18 @@
 // The race scene on a seeded database with the test level registered for the golf field:
 // a stage played end to end through injected touches, scoring, the end of an attempt and
 // every row it writes, the pause menu and its options, leaving, and failing loads and saves.
-#include "tests/game_level/TestLevelLayer.h"
-#include "tests/game_race/SeededDatabase.h"
-#include "tests/support/PopupTestSupport.h"
+#include "tests/game_race/RaceSceneTestBed.h"
 
-#include "data/Repository/ClientCarRepository.h"
-#include "data/Repository/ClientLevelRepository.h"
-#include "engine/director/Director.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/plugin/FakeAnalyticsPlugin.h"
 #include "engine/ui/Button.h"
-#include "game/level/LevelLayerFactory.h"
+#include "game/objects/Car.h"
 #include "game/overlays/CarHornLayer.h"
 #include "game/overlays/HUDLayer.h"
 #include "game/overlays/TimeLayer.h"
 #include "game/overlays/TrafficLightLayer.h"
 #include "game/popups/ExitGamePopupLayer.h"
 #include "game/popups/GameOverPopupLayer.h"
-#include "game/popups/InstructionsPopupLayer.h"
-#include "game/popups/PopupLayer.h"
-#include "game/popups/RaceFrontEndHooks.h"
-#include "game/race/RaceScene.h"
 
-#include "engine/render/ImageCodec.h"
-#include "engine/render/PixelBuffer.h"
-#include "game/level/LevelLayer.h"
-#include "game/objects/Car.h"
-
-#include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,124 +22,6 @@ using Model::GameState;
 using Model::GameType;
 
 namespace {
-
-class RaceSceneTest : public PopupTest {
-protected:
-    void SetUp() override
-    {
-        PopupTest::SetUp();
-        database = std::make_unique<SeededDatabase>();
-        analytics = static_cast<FakeAnalyticsPlugin*>(AnalyticsPlugin::install(std::make_unique<FakeAnalyticsPlugin>()));
-        LevelLayerFactory::getInstance()->setLevelClass("GOLF1", &TestLevelLayer::create);
-        // The golf field's first burnout plays the test level's lap mission (passed within 30 s).
-        database->exec(std::string("UPDATE Stage SET Code = '") + TestLevelLayer::LapCode
-                       + "', PassRequirement = 30 WHERE Code = 'GOLF1_BurnOut_S1'");
-        level = levels().FindByCodeOnDevice("GOLF1");
-        car = Repository::ClientCarRepository(SeededDatabase::name(), SeededDatabase::path()).GetCarByCodeOnDevice("FREECAR1");
-        wizard = Scene::create();
-        Director::getInstance()->pushScene(wizard);
-        harness().step();
-    }
-
-    void TearDown() override
-    {
-        LevelLayerFactory::getInstance()->removeLevelClass("GOLF1");
-        RaceFrontEndHooks::setSettingsSceneFactory(nullptr);
-        harness().stepFrames(2);
-        database.reset();
-        PopupTest::TearDown();
-        AnalyticsPlugin::install(nullptr);
-    }
-
-    Repository::ClientLevelRepository levels() const
-    {
-        return Repository::ClientLevelRepository(SeededDatabase::name(), SeededDatabase::path());
-    }
-    Model::Stage stageRow(const std::string& code) const { return levels().FindStageByCodeOnDevice(code); }
-
-    // The race pushed over the wizard, as the play wizard pushes it, and entered.
-    RaceScene* pushRace(GameType type = GameType::BurnOut, const std::string& stageCode = TestLevelLayer::LapCode)
-    {
-        Scene* scene = RaceScene::createScene(type, car, level, stageRow(stageCode),
-            [this](const GameType& completedType, const Model::Level& completedLevel) {
-                completed.emplace_back(completedType, completedLevel.Code());
-            });
-        EXPECT_NE(scene, nullptr);
-        if (scene == nullptr)
-            return nullptr;
-        raceScene = scene;
-        Director::getInstance()->pushScene(scene);
-        harness().step();
-        return findFirst<RaceScene>(scene);
-    }
-
-    // Dismisses the mission statement with a tap on its Ok and lets the traffic light run.
-    void startPlaying(RaceScene* race)
-    {
-        harness().stepSeconds(0.5f);
-        auto* mission = findFirst<InstructionsPopupLayer>(race);
-        ASSERT_NE(mission, nullptr);
-        tapNode(findButton(mission, "Ok"));
-        harness().stepSeconds(1.4f);
-        ASSERT_EQ(race->getGameState(), GameState::Playing);
-    }
-
-    template <class T>
-    T* popupOn(RaceScene* race) const
-    {
-        for (Node* child : race->getChildren())
-            if (auto* popup = dynamic_cast<T*>(child))
-                return popup;
-        return nullptr;
-    }
-
-    bool showsErrorPopup(RaceScene* race, const std::string& title) const
-    {
-        PopupLayer* popup = popupOn<PopupLayer>(race);
-        return popup != nullptr && showsText(popup, title);
-    }
-
-    // A plain level picture the size of the screen, so that the camera never moves and the
-    // level's points are the screen's.
-    std::string screenSizedPicture() const
-    {
-        PixelBuffer image;
-        image.width = 480;
-        image.height = 320;
-        image.rgba.assign(static_cast<std::size_t>(image.width * image.height * 4), 90);
-        const std::string path = database->writableFolder().file("screen-sized-level.png");
-        ImageCodec::savePng(image, path);
-        return path;
-    }
-
-    // Drags the car along the course's line to x, a few points a frame, and lets go.
-    void dragCarTo(LevelLayer* course, float x)
-    {
-        Vec2 finger = course->getPositionOfCar();
-        harness().touchBegan(finger, 0);
-        for (float step = x > finger.x ? 4.0f : -4.0f; std::abs(finger.x - x) > 4.0f;) {
-            finger = Vec2(finger.x + step, TestLevelLayer::CourseY);
-            harness().touchMoved(finger, 0);
-            harness().step();
-        }
-        harness().stepFrames(30);
-        harness().touchEnded(finger, 0);
-        harness().stepFrames(5);
-    }
-
-    int statistic(const std::string& table, const std::string& column) const
-    {
-        return database->scalar<int>("SELECT " + column + " FROM " + table);
-    }
-
-    std::unique_ptr<SeededDatabase> database;
-    FakeAnalyticsPlugin* analytics = nullptr;
-    Model::Level level;
-    Model::CarInfo car;
-    Scene* wizard = nullptr;
-    Scene* raceScene = nullptr;
-    std::vector<std::pair<GameType, std::string>> completed;
-};
 
 TEST_F(RaceSceneTest, AStagePlaysFromTheMissionToTheGameOverBoardAndSavesEveryRow)
 {
@@ -470,6 +335,106 @@ TEST_F(RaceSceneTest, AFailingSaveShowsTheErrorAndLosesNothingAlreadySaved)
     EXPECT_EQ(statistic("GameStatistic", "NumberOfGamesPlayed"), 7);
     EXPECT_EQ(statistic("GameStatistic", "CurrentTotalScore"), 300);
     EXPECT_EQ(stageRow(TestLevelLayer::LapCode).NumberOfTimesPlayed(), 0);
+}
+
+// Whichever of the attempt's writes the database refuses, none of them is kept, the player
+// is told, and the error's Ok goes back to the stage chooser at once.
+TEST_F(RaceSceneTest, ARefusedWriteOfTheSaveKeepsNoneOfTheAttemptAndOkLeaves)
+{
+    const std::vector<std::pair<const char*, const char*>> refusals = {
+        {"GameStatistic", "UPDATE"},
+        {"CarStatistic", "UPDATE"},
+        {"LevelStatistic", "UPDATE"},
+        {"Stage", "UPDATE"},
+        {"GamePlay", "INSERT"},
+    };
+    for (const auto& [table, write] : refusals) {
+        RaceScene* race = pushRace();
+        startPlaying(race);
+        const std::string before = storedAttempts();
+        database->exec(std::string("CREATE TRIGGER Refuse BEFORE ") + write + " ON " + table
+                       + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        harness().stepSeconds(23.0f);
+
+        EXPECT_TRUE(showsErrorPopup(race, "Error Saving Settings")) << table;
+        EXPECT_EQ(race->getGameOverPopup(), nullptr) << table;
+        EXPECT_EQ(storedAttempts(), before) << table;
+        EXPECT_EQ(race->getStage().NumberOfTimesPlayed(), 0) << table; // what is in hand is what is stored
+
+        tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+        harness().stepFrames(2);
+        EXPECT_EQ(harness().runningScene(), wizard) << table;
+        database->exec("DROP TRIGGER Refuse");
+    }
+}
+
+TEST_F(RaceSceneTest, LeavingThroughThePauseMenuWhenTheSaveIsRefusedShowsTheErrorFirst)
+{
+    RaceScene* race = pushRace(GameType::TimeTrial);
+    startPlaying(race);
+    const std::string before = storedAttempts();
+    database->exec("CREATE TRIGGER Refuse BEFORE UPDATE ON Stage BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    tapNode(race->getPauseButton());
+    harness().stepSeconds(0.7f);
+    tapNode(race->getExitPopup()->getHomeButton());
+    harness().stepSeconds(0.7f);
+
+    EXPECT_EQ(harness().runningScene(), raceScene);
+    EXPECT_TRUE(showsErrorPopup(race, "Error Saving Settings"));
+    EXPECT_EQ(storedAttempts(), before);
+    tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+    harness().stepFrames(2);
+    EXPECT_EQ(harness().runningScene(), scene());
+}
+
+// The board shows only what its settlement stored: when the next stage's unlock or an
+// achievement's bonus is refused, none of the settlement is kept, the board offers no Next
+// Stage and no achievement, the player is told, and once the error is closed the board's
+// buttons lead on as always.
+TEST_F(RaceSceneTest, TheBoardOffersOnlyWhatItsSettlementStored)
+{
+    struct Case {
+        const char* refused; // the trigger's condition, empty when nothing is refused
+        bool stored;
+    };
+    // The stored case last: its achievement is then owned and would not be earned again.
+    const Case cases[] = {
+        {"UPDATE ON Stage WHEN OLD.Unlocked = 0 AND NEW.Unlocked = 1", false},
+        {"UPDATE ON GameStatistic WHEN NEW.CurrentTotalScore >= OLD.CurrentTotalScore + 500", false}, // the bonus
+        {"", true},
+    };
+    for (const Case& c : cases) {
+        database->exec("UPDATE Stage SET Unlocked = 0 WHERE Code = 'GOLF1_BurnOut_S2'");
+        if (*c.refused != 0)
+            database->exec(std::string("CREATE TRIGGER Refuse BEFORE ") + c.refused
+                           + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        RaceScene* race = pushRace();
+        startPlaying(race);
+        database->exec("UPDATE GameStatistic SET NumberOfPeopleHit = 1"); // XJQNOH1: 500 coins
+        harness().stepSeconds(23.0f);
+        GameOverPopupLayer* board = race->getGameOverPopup();
+        ASSERT_NE(board, nullptr) << c.refused;
+        const double coinsOfTheAttempt = statistic("GameStatistic", "CurrentTotalScore");
+
+        EXPECT_EQ(showsErrorPopup(race, "Error Saving Settings"), !c.stored) << c.refused;
+        EXPECT_EQ(board->isNextStageAvailable(), c.stored) << c.refused;
+        EXPECT_EQ(stageRow("GOLF1_BurnOut_S2").Unlocked(), c.stored) << c.refused;
+        EXPECT_EQ(board->getUnlockedAchievements().size(), c.stored ? 1u : 0u) << c.refused;
+        EXPECT_EQ(database->count("PlayerAchievement"), c.stored ? 1 : 0) << c.refused;
+        if (c.stored)
+            break;
+        EXPECT_DOUBLE_EQ(board->getGameStatistic().CurrentTotalScore(), coinsOfTheAttempt) << c.refused;
+        harness().stepSeconds(8.0f);
+        EXPECT_FALSE(board->getNextStageButton()->isVisible()) << c.refused;
+        EXPECT_TRUE(board->getMissionMenuButton()->isVisible()) << c.refused;
+        tapNode(findButton(popupOn<PopupLayer>(race), "Ok"));
+        harness().stepSeconds(0.5f);
+        EXPECT_FALSE(showsErrorPopup(race, "Error Saving Settings")) << c.refused;
+        database->exec("DROP TRIGGER Refuse");
+        tapNode(board->getMissionMenuButton());
+        harness().stepFrames(2);
+        EXPECT_EQ(harness().runningScene(), wizard) << c.refused;
+    }
 }
 
 TEST_F(RaceSceneTest, StatisticsThatCannotBeLoadedFreezeTheRaceAndOkLeaves)
