@@ -258,6 +258,20 @@ void Label::layout()
     Node::setContentSize(size);
 }
 
+Rect Label::getTextRect() const
+{
+    if (_lines.empty())
+        return Rect();
+    float left = lineX(0);
+    float right = left + getLineWidth(0);
+    for (int line = 1; line < getStringNumLines(); ++line) {
+        left = std::min(left, lineX(line));
+        right = std::max(right, lineX(line) + getLineWidth(line));
+    }
+    const float top = firstLineTop();
+    return Rect(left, top - _textHeight, right - left, _textHeight);
+}
+
 float Label::lineX(int line) const
 {
     const float width = getContentSize().width;

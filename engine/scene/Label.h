@@ -81,6 +81,9 @@ public:
     float getLineHeight() const;
     // The width of one line of text, in points.
     float measure(const std::string& line) const;
+    // Where the lines are drawn in the label's own space: it reaches outside the content box
+    // when the text does not fit a box set by hand. Zero for empty text.
+    Rect getTextRect() const;
 
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }

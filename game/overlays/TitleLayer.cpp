@@ -86,7 +86,9 @@ void TitleLayer::buildDefault(const std::string& text)
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setPosition(_width / 2.0f, measuredHeight / 2.0f);
     label->setContentSize(Size(_width, measuredHeight * scale));
-    label->setHorizontalAlignment(TextHAlignment::Center);
+    // The box is the measured height times the scale in the label's own (scaled) units, so
+    // shorter than the text: centred in it, the lines stay centred on the board.
+    label->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
     addChild(label, 10);
     _textLabel = label;
     addBoard(label->getContentSize().height + 10.0f);
@@ -102,7 +104,9 @@ void TitleLayer::buildSceneStyle(const std::string& text)
     label->setAnchorPoint(Vec2(0.5f, 0.5f));
     label->setPosition(_width / 2.0f, measured.height / 2.0f);
     label->setContentSize(measured);
-    label->setHorizontalAlignment(TextHAlignment::Center);
+    // Measured in the TrueType font, drawn in the bitmap one: centred, the lines stay in the
+    // middle of the board whichever font is taller.
+    label->setAlignment(TextHAlignment::Center, TextVAlignment::Center);
     addChild(label, 10);
     _textLabel = label;
     addBoard(label->getContentSize().height + 20.0f);

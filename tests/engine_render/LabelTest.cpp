@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextWrapper.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -105,6 +106,58 @@ TEST_F(LabelTest, TrueTypeWrapsAtTheDimensionsWidthWithAutomaticHeight)
     for (const std::string& line : label->getLines())
         joined += (joined.empty() ? "" : " ") + line;
     EXPECT_EQ(joined, text);
+}
+
+TEST_F(LabelTest, AWordIsBrokenOnlyWhenItAloneIsWiderThanTheLine)
+{
+    const std::string text = "Complete the course as quickly as you can";
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    Label* label = Label::createWithTTF(text, "Marker Felt.ttf", 16);
+    ASSERT_NE(label, nullptr);
+    for (float width = 20.0f; width <= 200.0f; width += 5.0f) {
+        SCOPED_TRACE(width);
+        label->setDimensions(width, 0);
+        // Every piece of a line is a whole word, unless its word alone is wider than the
+        // line; the pieces in order give the words back.
+        std::string joined;
+        for (const std::string& line : label->getLines()) {
+            for (std::size_t start = 0; start < line.size();) {
+                const std::size_t end = std::min(line.find(' ', start), line.size());
+                const std::string piece = line.substr(start, end - start);
+                const bool whole = std::find(words.begin(), words.end(), piece) != words.end();
+                const bool brokenWord = std::any_of(words.begin(), words.end(), [&](const std::string& word) {
+                    return word.find(piece) != std::string::npos && label->measure(word) > width;
+                });
+                EXPECT_TRUE(whole || brokenWord) << "\"" << piece << "\" in \"" << line << "\"";
+                joined += piece;
+                start = end + 1;
+            }
+        }
+        std::string letters = text;
+        letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
+        EXPECT_EQ(joined, letters);
+    }
+}
+
+TEST_F(LabelTest, TheTextRectIsWhereTheLinesAreDrawnEvenOutsideAHandSetBox)
+{
+    Label* label = Label::createWithTTF("Underground Car Park", "Marker Felt.ttf", 16, Size(), TextHAlignment::Center);
+    ASSERT_NE(label, nullptr);
+    const float width = label->getLineWidth(0);
+    const float lineHeight = label->getLineHeight();
+    EXPECT_EQ(label->getTextRect(), Rect(0, 0, width, lineHeight));
+    label->setContentSize(Size(width - 40.0f, lineHeight + 10.0f));
+    const Rect spilled = label->getTextRect();
+    EXPECT_FLOAT_EQ(spilled.getMinX(), -20.0f) << "centred in the narrower box";
+    EXPECT_FLOAT_EQ(spilled.size.width, width);
+    EXPECT_FLOAT_EQ(spilled.getMaxY(), lineHeight + 10.0f) << "the first line starts at the top";
+    label->setString("");
+    EXPECT_EQ(label->getTextRect(), Rect());
 }
 
 TEST_F(LabelTest, TrueTypeAtContentScaleTwoMeasuresInPointsLikeScaleOne)

@@ -173,6 +173,24 @@ TEST_F(TitleTest, DefaultTitleWrapsWithinItsWidthOnAHalfSizeFont)
     EXPECT_EQ(title->getAnchorPoint(), Vec2(0.5f, 0.5f));
 }
 
+TEST_F(TitleTest, WrappedLinesStayCentredOnTheBoardInBothStyles)
+{
+    // The text box is measured in other units than the drawn lines (half-size font, or the
+    // TrueType font): the lines are centred in it, so they sit in the middle of the board.
+    for (TitleLayer* title : {TitleLayer::create("Unlocked at Demolition Grubble Rookie achievement", 150.0f),
+                              TitleLayer::createForSceneTitle("Have you finished practicing?", 250.0f)}) {
+        ASSERT_NE(title, nullptr);
+        engine::Label* label = title->getTextLabel();
+        ASSERT_GT(label->getStringNumLines(), 1) << label->getString();
+        const engine::Rect lines = label->getTextRect();
+        const engine::Vec2 middle = label->convertToWorldSpace(engine::Vec2(lines.getMidX(), lines.getMidY()));
+        const engine::Vec2 board = title->getBoard()->convertToWorldSpace(
+            engine::Vec2(title->getBoard()->getContentSize().width / 2, title->getBoard()->getContentSize().height / 2));
+        EXPECT_NEAR(middle.y, board.y, 0.5f) << label->getString();
+        EXPECT_NEAR(middle.x, board.x, 0.5f) << label->getString();
+    }
+}
+
 TEST_F(TitleTest, SetStringKeepsTheStyleItWasMadeWith)
 {
     TitleLayer* scenic = TitleLayer::createForSceneTitle("Settings", 300.0f);
