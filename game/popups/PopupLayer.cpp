@@ -17,11 +17,14 @@ bool has(PopupLayerButtonOptions options, int bits) { return static_cast<int>(op
 const char* const PopupLayer::UnexpectedErrorMessage =
     "Sorry, but something went wrong. This wasn't expected. Can you please try again?";
 
-PopupLayer* PopupLayer::showErrorPopup(Node* parent, const std::string& title)
+PopupLayer* PopupLayer::showErrorPopup(Node* parent, const std::string& title, std::function<void()> onOk)
 {
     PopupLayer* popup = create(Size(250, 270), PopupInformationType::Error, PopupLayerButtonOptions::Ok, title,
                                UnexpectedErrorMessage, VisualizationManager::PopupBackgroundColor(), false,
-                               [](PopupLayerButtonOptions) {});
+                               [onOk = std::move(onOk)](PopupLayerButtonOptions) {
+                                   if (onOk)
+                                       onOk();
+                               });
     if (popup == nullptr || parent == nullptr)
         return nullptr;
     parent->addChild(popup, PopupZOrder);

@@ -52,8 +52,10 @@ public:
     // The apology every data failure shows.
     static const char* const UnexpectedErrorMessage;
     // Shows the 250 by 270 error popup of a failed load or save (titled, for example,
-    // "Error Loading Settings") over `parent`, with its error voice. Null when it cannot be built.
-    static PopupLayer* showErrorPopup(engine::Node* parent, const std::string& title);
+    // "Error Loading Settings") over `parent`, with its error voice; its Ok closes it, then runs
+    // `onOk` when given. Null when it cannot be built.
+    static PopupLayer* showErrorPopup(engine::Node* parent, const std::string& title,
+                                      std::function<void()> onOk = {});
 
     // Jumps the popup up to the screen's centre with a short swell and "swoosh.mp3"; with
     // the pause flag the director pauses once the animation is over.

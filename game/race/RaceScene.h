@@ -170,7 +170,6 @@ private:
     // Saves an attempt abandoned through the pause menu, then leaves the race; when the save
     // fails, leaves once the player has read the error.
     void saveAndLeave(bool twice);
-    void showDataErrorPopup(const std::string& title, std::function<void()> onOk);
     void openPauseMenu();
     void closePauseMenu();
     void freezeRace();

@@ -24,13 +24,6 @@
 using namespace engine;
 using namespace QuindleStudios::Vellum2d::Client;
 
-namespace {
-
-const char* const ApologyText =
-    "Sorry, but something went wrong. This wasn't expected. Can you please try again?";
-
-} // namespace
-
 // --- Statistics -------------------------------------------------------------------------------------
 
 void RaceScene::readGameStatistics()
@@ -48,7 +41,7 @@ bool RaceScene::loadGameStatistics()
         return true;
     } catch (const std::exception&) {
         // The stage cannot start; the popup's Ok is the way out of the race.
-        showDataErrorPopup("Error Loading Game Statistics", [this] { exitGame(false); });
+        PopupLayer::showErrorPopup(this, "Error Loading Game Statistics", [this] { exitGame(false); });
         return false;
     }
 }
@@ -64,7 +57,7 @@ bool RaceScene::saveGameStatistics(std::function<void()> afterErrorOk)
         attemptRecorder.record(gamePlay, gameType, carInfo, level, stage, statistics);
     } catch (const std::exception&) {
         // Nothing of the attempt was stored, and the records in hand are still the stored ones.
-        showDataErrorPopup("Error Saving Settings", std::move(afterErrorOk));
+        PopupLayer::showErrorPopup(this, "Error Saving Settings", std::move(afterErrorOk));
         return false;
     }
     gameStatistic = statistics.game;
@@ -80,20 +73,6 @@ void RaceScene::saveGamePlayInfo()
     } catch (const std::exception&) {
         // A lost game-play row of a practice session costs the player nothing.
     }
-}
-
-void RaceScene::showDataErrorPopup(const std::string& title, std::function<void()> onOk)
-{
-    PopupLayer* popup = PopupLayer::create(Size(250, 270), PopupLayer::PopupInformationType::Error,
-        PopupLayerButtonOptions::Ok, title, ApologyText, VisualizationManager::PopupBackgroundColor(), false,
-        [onOk = std::move(onOk)](PopupLayerButtonOptions) {
-            if (onOk)
-                onOk();
-        });
-    if (popup == nullptr)
-        return;
-    addChild(popup, PopupZOrder);
-    popup->showPopup();
 }
 
 // --- The game-over popup ------------------------------------------------------------------------------
@@ -139,7 +118,7 @@ bool RaceScene::readStage(const std::function<Stage()>& read, Stage& result)
         result = read();
         return true;
     } catch (const std::exception&) {
-        showDataErrorPopup("Error Loading Stages", {});
+        PopupLayer::showErrorPopup(this, "Error Loading Stages");
         return false;
     }
 }
@@ -248,7 +227,7 @@ void RaceScene::onExitGameCallback(const GameOptions& option)
     try {
         configuration = configurationRepository.GetConfigurationOnDevice();
     } catch (const std::exception&) {
-        showDataErrorPopup("Error Loading Settings", {});
+        PopupLayer::showErrorPopup(this, "Error Loading Settings");
     }
     setUpLeftOrRightHandPlayer(configuration);
     levelLayer->setConfiguration(configuration);

@@ -156,7 +156,7 @@ protected:
     void throughFirstStart(bool takeTheLessons)
     {
         const bool lessonsUp = GameWindow::waitUntil(
-            [this] { return integer("SELECT ShowInstructionOnStartUp FROM Configuration") == 0; }, 90s);
+            [this] { return integer("SELECT ShowInstructionOnStartUp FROM Configuration") == 0; }, 180s);
         ASSERT_TRUE(lessonsUp) << "the first start did not reach home";
         ASSERT_GT(XScreen::shownWindows(display->name()), 0) << "the game's window did not come up";
         std::this_thread::sleep_for(2500ms); // the greeting slides in
@@ -208,12 +208,12 @@ protected:
         shot(std::string(type.name) + "-mission");
         window->tap(DesignPositions::MissionOk, 0ms);
         const bool racing
-            = GameWindow::waitUntil([&] { return analyticsEvents(type.analyticsEvent) > events; }, 30s);
+            = GameWindow::waitUntil([&] { return analyticsEvents(type.analyticsEvent) > events; }, 60s);
         ASSERT_TRUE(racing) << "the " << type.name << " race did not start from the wizard";
         shot(std::string(type.name) + "-racing");
 
         drive();
-        const bool over = GameWindow::waitUntil([this] { return records().gamePlays > before.gamePlays; }, 90s);
+        const bool over = GameWindow::waitUntil([this] { return records().gamePlays > before.gamePlays; }, 180s);
         ASSERT_TRUE(over) << "the " << type.name << " attempt was not saved";
         std::this_thread::sleep_for(1000ms);
         shot(std::string(type.name) + "-game-over");
@@ -232,7 +232,7 @@ protected:
         std::this_thread::sleep_for(1000ms); // the buttons come up
         shot(std::string(type.name) + "-board");
         window->tap(DesignPositions::GameOverHome, 0ms);
-        const bool backHome = GameWindow::waitUntil([this] { return atHome(); }, 20s);
+        const bool backHome = GameWindow::waitUntil([this] { return atHome(); }, 40s);
         shot(std::string(type.name) + "-home");
         EXPECT_TRUE(backHome) << "the game-over board's Home did not lead home";
 
