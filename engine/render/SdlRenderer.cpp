@@ -1,6 +1,8 @@
 #include "engine/render/SdlRenderer.h"
 
 #include "engine/render/PlainQuad.h"
+#include "engine/render/ScaledPictures.h"
+#include "engine/render/TintedCopy.h"
 
 #include <SDL.h>
 
@@ -86,6 +88,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
 {
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (_software)
+        _scaledPictures = std::make_unique<ScaledPictures>();
     refreshOutputSize();
 }
 
@@ -190,6 +194,8 @@ bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void
     if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat(), _uploadScratch.data(),
                           width * 4) != 0)
         return false;
+    if (_scaledPictures)
+        _scaledPictures->remember(texture, width, height, reinterpret_cast<const std::uint32_t*>(_uploadScratch.data()));
     return SDL_UpdateTexture(texture, nullptr, _uploadScratch.data(), width * 4) == 0;
 }
 
@@ -217,6 +223,8 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
         _currentTarget = 0;
     }
     _opaqueTextures.erase(found->second);
+    if (_scaledPictures)
+        _scaledPictures->forget(found->second);
     SDL_DestroyTexture(found->second);
     _textures.erase(found);
 }
@@ -338,9 +346,11 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
     if (quad.kind == PlainQuad::Kind::Fill)
         return fill(destination, quad.color);
+    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
+    if (quad.upright() && drawTintedCopy(texture, source, destination, quad.color))
+        return true;
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
-    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
     // An opaque picture blended at full opacity only replaces what is below: copying it
     // unblended gives the same pixels without reading them (a full-screen background).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -356,6 +366,32 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (replaces)
         SDL_SetTextureBlendMode(texture, mode);
+    return true;
+}
+
+bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
+                                 RenderColor color)
+{
+    // Only into our own surface, where what SDL has drawn so far can be read and added to.
+    if (!_ownTintedCopies || _surface == nullptr || _currentTarget != 0 || !_scaledPictures)
+        return false;
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+    const bool scaled = source.w != destination.w || source.h != destination.h;
+    if (!tinted && !scaled)
+        return false; // SDL's plain copy is quick
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD)
+        return false;
+    const ScaledPictures::Picture* picture = _scaledPictures->scaled(texture, source, destination.w, destination.h);
+    if (picture == nullptr)
+        return false;
+    SDL_Rect clip{0, 0, _surface->w, _surface->h};
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE)
+        SDL_RenderGetClipRect(_renderer, &clip);
+    SDL_RenderFlush(_renderer); // what was drawn before lies below
+    TintedCopy::draw(_surface, clip, destination.x, destination.y, *picture, color,
+                     mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha);
     return true;
 }
 

@@ -20,6 +20,8 @@ namespace engine {
 // The renderer over SDL's 2D renderer (SDL_RenderGeometry): into a window, with the GPU when
 // one is there and the software renderer otherwise, or off-screen into a memory surface with
 // the software renderer (tests, benchmarks, machines without a display).
+class ScaledPictures;
+
 class SdlRenderer final : public Renderer {
 public:
     // Null with the reason in `error` when no renderer could be created for the window.
@@ -54,6 +56,13 @@ public:
     void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
     bool plainQuadCopies() const { return _plainQuadCopies; }
 
+    // Off screen, small pictures copied tinted, see-through or at another size (particles)
+    // are drawn by us from pictures scaled once per size (ScaledPictures, TintedCopy):
+    // SDL's own such copies cost several times as much. On by default; off leaves them to
+    // SDL (the reference ours are checked against).
+    void setOwnTintedCopies(bool on) { _ownTintedCopies = on; }
+    bool ownTintedCopies() const { return _ownTintedCopies; }
+
 protected:
     TextureHandle backendCreateTexture(int width, int height, const void* rgba, int pitch,
                                        bool target) override;
@@ -74,6 +83,10 @@ private:
     // (nothing drawn) otherwise. Triangles collected so far are sent first.
     bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
                        const RenderVertex& c, const RenderVertex& d);
+    // Draws the plain copy of `source` into `destination` ourselves when it is one SDL draws
+    // slowly and we can; false (nothing drawn) otherwise.
+    bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
+                        RenderColor color);
     // Collects a triangle with its own vertices, split first when too large for SDL.
     void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
                             int depth);
@@ -98,6 +111,8 @@ private:
     // triangle path.
     bool _software = false;
     bool _plainQuadCopies = true;
+    bool _ownTintedCopies = true;
+    std::unique_ptr<ScaledPictures> _scaledPictures; // software only
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
     std::vector<std::uint8_t> _uploadScratch;
