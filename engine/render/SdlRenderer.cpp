@@ -51,13 +51,51 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     if (vsync)
         flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer == nullptr)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        setError(error, "cannot create a renderer for the window");
+    if (renderer != nullptr && !isCpuRasteriser(renderer))
+        return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    return createForWindowWithoutGpu(window, error);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindowWithoutGpu(SDL_Window* window, std::string* error)
+{
+    // The window's surface straight on the display's memory (shared with the X server), not
+    // through a GL texture, which on a CPU rasteriser costs as much again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    std::unique_ptr<SdlRenderer> renderer = createOffscreen(std::max(width, 1), std::max(height, 1), error);
+    if (!renderer)
+        return nullptr;
+    if (SDL_GetWindowSurface(window) == nullptr) {
+        setError(error, "cannot draw into the window");
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    renderer->_window = window;
+    return renderer;
+}
+
+bool SdlRenderer::isCpuRasteriser(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string(info.name).compare(0, 6, "opengl") != 0)
+        return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    if (name == nullptr)
+        return false;
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(rasteriser) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
@@ -129,6 +167,10 @@ std::string SdlRenderer::driverName() const
 
 bool SdlRenderer::presentsWithVsync() const
 {
+    // Our own surface is shown by copying it, which never waits for the display (whatever
+    // SDL's software renderer says of itself).
+    if (_surface != nullptr)
+        return false;
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
@@ -471,6 +513,17 @@ bool SdlRenderer::backendReadPixels(std::vector<std::uint8_t>& rgba, int& width,
 void SdlRenderer::backendPresent()
 {
     SDL_RenderPresent(_renderer);
+    if (_window == nullptr)
+        return;
+    SDL_Surface* shown = SDL_GetWindowSurface(_window); // anew after each change of size
+    if (shown == nullptr)
+        return;
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
+    if (shown->w == _surface->w && shown->h == _surface->h)
+        SDL_BlitSurface(_surface, nullptr, shown, nullptr);
+    else
+        SDL_BlitScaled(_surface, nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(_window);
 }
 
 } // namespace engine

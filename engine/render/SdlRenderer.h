@@ -20,6 +20,11 @@ namespace engine {
 // The renderer over SDL's 2D renderer (SDL_RenderGeometry): into a window, with the GPU when
 // one is there and the software renderer otherwise, or off-screen into a memory surface with
 // the software renderer (tests, benchmarks, machines without a display).
+//
+// Without a GPU (no accelerated renderer, or OpenGL drawn by a CPU rasteriser such as
+// llvmpipe, which costs several times SDL's software renderer) the window's frames are drawn
+// by the software renderer into a memory surface of the window's size when it opened, and
+// copied onto the window's own surface to be shown (scaled should the window change size).
 class ScaledPictures;
 
 class SdlRenderer final : public Renderer {
@@ -29,6 +34,8 @@ public:
                                                         std::string* error = nullptr);
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height,
                                                         std::string* error = nullptr);
+    // Whether SDL's accelerated renderer is OpenGL drawn by the CPU.
+    static bool isCpuRasteriser(SDL_Renderer* renderer);
     ~SdlRenderer() override;
 
     Backend backend() const override { return Backend::Sdl; }
@@ -100,8 +107,12 @@ private:
     // Remembers whether every pixel of the texture's picture is opaque.
     void noteOpacity(const SDL_Texture* texture, int width, int height, const std::uint8_t* rgba, int pitch);
 
+    // Software drawing into a surface of our own, shown in the window.
+    static std::unique_ptr<SdlRenderer> createForWindowWithoutGpu(SDL_Window* window, std::string* error);
+
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
+    SDL_Window* _window = nullptr;     // where the surface is shown, when there is one
     int _outputWidth = 0;
     int _outputHeight = 0;
     // SDL's software renderer takes pairs of triangles that share two indices and form an
