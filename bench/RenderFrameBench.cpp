@@ -248,7 +248,7 @@ void BM_SoftwareRendererSmokeFrame(benchmark::State& state)
         state.SkipWithError("no software renderer");
         return;
     }
-    renderer->setOwnTintedCopies(state.range(0) != 0);
+    renderer->setOwnBlending(state.range(0) != 0);
     Director::getInstance()->setContentScaleFactor(2.0f);
     drawSceneFrames(state, *renderer, smokeScene());
     Director::getInstance()->setContentScaleFactor(1.0f);

@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/BlendedFill.h"
 #include "engine/render/PlainQuad.h"
 #include "engine/render/ScaledPictures.h"
 #include "engine/render/TintedCopy.h"
@@ -411,11 +412,34 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     return true;
 }
 
+bool SdlRenderer::drawsOwnBlends() const
+{
+    // Only into our own surface, where what SDL has drawn so far can be read and added to.
+    return _ownBlending && _surface != nullptr && _currentTarget == 0;
+}
+
+SDL_Rect SdlRenderer::clipRect() const
+{
+    SDL_Rect clip{0, 0, _outputWidth, _outputHeight};
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE)
+        SDL_RenderGetClipRect(_renderer, &clip);
+    return clip;
+}
+
+bool SdlRenderer::drawOwnFill(const SDL_Rect& area, RenderColor color, bool additive)
+{
+    if (!drawsOwnBlends())
+        return false;
+    SDL_RenderFlush(_renderer); // what was drawn before lies below
+    BlendedFill::draw(_surface, clipRect(), area, color,
+                      additive ? BlendedFill::Blend::Additive : BlendedFill::Blend::Alpha);
+    return true;
+}
+
 bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
                                  RenderColor color)
 {
-    // Only into our own surface, where what SDL has drawn so far can be read and added to.
-    if (!_ownTintedCopies || _surface == nullptr || _currentTarget != 0 || !_scaledPictures)
+    if (!drawsOwnBlends() || !_scaledPictures)
         return false;
     const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
     const bool scaled = source.w != destination.w || source.h != destination.h;
@@ -428,11 +452,8 @@ bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, c
     const ScaledPictures::Picture* picture = _scaledPictures->scaled(texture, source, destination.w, destination.h);
     if (picture == nullptr)
         return false;
-    SDL_Rect clip{0, 0, _surface->w, _surface->h};
-    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE)
-        SDL_RenderGetClipRect(_renderer, &clip);
     SDL_RenderFlush(_renderer); // what was drawn before lies below
-    TintedCopy::draw(_surface, clip, destination.x, destination.y, *picture, color,
+    TintedCopy::draw(_surface, clipRect(), destination.x, destination.y, *picture, color,
                      mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha);
     return true;
 }
@@ -446,6 +467,9 @@ bool SdlRenderer::fill(const SDL_Rect& area, RenderColor color)
     const bool opaque = drawMode == SDL_BLENDMODE_BLEND && color.a == 255;
     if (opaque)
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const bool blends = drawMode == SDL_BLENDMODE_BLEND || drawMode == SDL_BLENDMODE_ADD;
+    if (!opaque && blends && drawOwnFill(area, color, drawMode == SDL_BLENDMODE_ADD))
+        return true;
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const bool drawn = SDL_RenderFillRect(_renderer, &area) == 0;
     if (opaque)

@@ -63,12 +63,13 @@ public:
     void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
     bool plainQuadCopies() const { return _plainQuadCopies; }
 
-    // Off screen, small pictures copied tinted, see-through or at another size (particles)
-    // are drawn by us from pictures scaled once per size (ScaledPictures, TintedCopy):
-    // SDL's own such copies cost several times as much. On by default; off leaves them to
+    // Into a surface of our own, small pictures copied tinted, see-through or at another size
+    // (particles) are drawn by us from pictures scaled once per size (ScaledPictures,
+    // TintedCopy), and see-through fills too (BlendedFill), with SDL's arithmetic: SDL's own
+    // such copies and fills cost several times as much. On by default; off leaves them to
     // SDL (the reference ours are checked against).
-    void setOwnTintedCopies(bool on) { _ownTintedCopies = on; }
-    bool ownTintedCopies() const { return _ownTintedCopies; }
+    void setOwnBlending(bool on) { _ownBlending = on; }
+    bool ownBlending() const { return _ownBlending; }
 
 protected:
     TextureHandle backendCreateTexture(int width, int height, const void* rgba, int pitch,
@@ -90,6 +91,13 @@ private:
     // (nothing drawn) otherwise. Triangles collected so far are sent first.
     bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
                        const RenderVertex& c, const RenderVertex& d);
+    // Whether see-through copies and fills go to our own blends now.
+    bool drawsOwnBlends() const;
+    // The clip in pixels, the whole output when there is none.
+    SDL_Rect clipRect() const;
+    // Fills the area ourselves in a see-through colour, blended or added, when we can; false
+    // (nothing drawn) otherwise.
+    bool drawOwnFill(const SDL_Rect& area, RenderColor color, bool additive);
     // Draws the plain copy of `source` into `destination` ourselves when it is one SDL draws
     // slowly and we can; false (nothing drawn) otherwise.
     bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
@@ -122,7 +130,7 @@ private:
     // triangle path.
     bool _software = false;
     bool _plainQuadCopies = true;
-    bool _ownTintedCopies = true;
+    bool _ownBlending = true;
     std::unique_ptr<ScaledPictures> _scaledPictures; // software only
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;

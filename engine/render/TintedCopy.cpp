@@ -1,14 +1,11 @@
 #include "engine/render/TintedCopy.h"
 
+#include "engine/render/PixelArithmetic.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace engine {
 
@@ -18,14 +15,8 @@ namespace {
 // its colour weighted by its alpha (c * a / 255), then over what is below (c + d * (255 - a)
 // / 255, alpha alike) or added to it up to white (alpha kept). Every division rounds down.
 // A texel with no alpha leaves the pixel as it was.
-//
-// x / 255 rounded down is (x + 1 + (x >> 8)) >> 8 for every product of two bytes, which
-// keeps the arithmetic in 16 bits: four pixels at a time in vector registers.
 
-inline std::uint32_t divide255(std::uint32_t x)
-{
-    return (x + 1 + (x >> 8)) >> 8;
-}
+using PixelArithmetic::divide255;
 
 std::uint32_t tintedPixel(std::uint32_t texel, std::uint32_t pixel, RenderColor tint, bool additive)
 {
@@ -33,28 +24,10 @@ std::uint32_t tintedPixel(std::uint32_t texel, std::uint32_t pixel, RenderColor 
     const std::uint32_t sr = divide255(divide255(((texel >> 16) & 0xFFu) * tint.r) * sa);
     const std::uint32_t sg = divide255(divide255(((texel >> 8) & 0xFFu) * tint.g) * sa);
     const std::uint32_t sb = divide255(divide255((texel & 0xFFu) * tint.b) * sa);
-    std::uint32_t da = pixel >> 24, dr = (pixel >> 16) & 0xFFu, dg = (pixel >> 8) & 0xFFu, db = pixel & 0xFFu;
-    if (additive) {
-        dr = std::min(255u, sr + dr);
-        dg = std::min(255u, sg + dg);
-        db = std::min(255u, sb + db);
-    } else {
-        const std::uint32_t keep = 255 - sa;
-        da = sa + divide255(keep * da);
-        dr = sr + divide255(keep * dr);
-        dg = sg + divide255(keep * dg);
-        db = sb + divide255(keep * db);
-    }
-    return (da << 24) | (dr << 16) | (dg << 8) | db;
+    return PixelArithmetic::put(pixel, sr, sg, sb, sa, additive);
 }
 
 #if defined(__SSE2__)
-
-inline __m128i divide255(__m128i x)
-{
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-}
 
 // Two pixels in 16-bit lanes (b, g, r, a, b, g, r, a): what each adds, and how much of the
 // pixel below it keeps.
@@ -72,7 +45,7 @@ void tintRow(const std::uint32_t* from, std::uint32_t* to, int count, RenderColo
 {
     const __m128i zero = _mm_setzero_si128();
     const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
-    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i alphaLanes = PixelArithmetic::alphaLanes();
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));

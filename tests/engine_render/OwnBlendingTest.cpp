@@ -1,5 +1,6 @@
-// Small pictures copied tinted, faded or scaled (smoke and other particles) are drawn by the
-// software renderer itself: the picture must be the one SDL's own copies give.
+// Small pictures copied tinted, faded or scaled (smoke and other particles) and see-through
+// fills (the shade behind a popup) are drawn by the software renderer itself: the picture
+// must be the one SDL's own copies and fills give.
 #include "RenderTestSupport.h"
 
 #include "engine/particles/ParticleSystem.h"
@@ -37,10 +38,11 @@ Texture* patternTexture()
     return TextureCache::getInstance()->addImage(&image, "test-pattern");
 }
 
-class TintedCopyTest : public RenderTest {
+class OwnBlendingTest : public RenderTest {
 protected:
     // A car's smoke over a patterned ground, some puffs past the window's edges, with
-    // additive sparks and tinted, faded, scaled and unscaled copies of a patterned picture.
+    // additive sparks and tinted, faded, scaled and unscaled copies of a patterned picture,
+    // under a popup's shade, a faint additive glow and a shade hanging off the window.
     Scene* smokeScene()
     {
         Director::getInstance()->setContentScaleFactor(2.0f);
@@ -77,19 +79,27 @@ protected:
                 sprite->setBlendFunc(BlendFunc::ADDITIVE);
             scene->addChild(sprite);
         }
+        scene->addChild(ColorLayer::create(Color4B(10, 20, 30, 160)));
+        ColorLayer* glow = ColorLayer::create(Color4B(200, 120, 40, 70), 200.0f, 100.0f);
+        glow->setPosition(100.5f, 150.25f);
+        glow->setBlendFunc(BlendFunc::ADDITIVE);
+        scene->addChild(glow);
+        ColorLayer* hanging = ColorLayer::create(Color4B(255, 255, 255, 33), 300.0f, 120.0f);
+        hanging->setPosition(330.0f, -40.0f);
+        scene->addChild(hanging);
         return scene;
     }
 
     static PixelBuffer draw(Scene* scene, bool own)
     {
         return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255},
-                                  [own](SdlRenderer& renderer) { renderer.setOwnTintedCopies(own); });
+                                  [own](SdlRenderer& renderer) { renderer.setOwnBlending(own); });
     }
 };
 
 } // namespace
 
-TEST_F(TintedCopyTest, OwnCopiesDrawTheSamePictureAsSdl)
+TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
 {
     Scene* scene = smokeScene();
     const PixelBuffer sdl = draw(scene, false);
@@ -97,11 +107,12 @@ TEST_F(TintedCopyTest, OwnCopiesDrawTheSamePictureAsSdl)
     ASSERT_EQ(sdl.width, 960);
     ASSERT_EQ(own.width, sdl.width);
     ASSERT_EQ(own.height, sdl.height);
-    saveScreen(sdl, "tinted-copies-by-sdl");
-    saveScreen(own, "tinted-copies-own");
+    saveScreen(sdl, "own-blending-by-sdl");
+    saveScreen(own, "own-blending-own");
 
-    // Same arithmetic, same texels: pixels may differ by a step where SDL rounds a clipped
-    // copy's texels differently, no more; a wrong tint, blend or position fails whole areas.
+    // Same arithmetic, same texels, so the same pixels; a few may differ where SDL would round
+    // a clipped copy's texels otherwise. A wrong tint, blend, rounding or position changes
+    // whole areas.
     int unlike = 0, worst = 0;
     PixelBuffer difference;
     difference.allocate(own.width, own.height);
@@ -109,12 +120,12 @@ TEST_F(TintedCopyTest, OwnCopiesDrawTheSamePictureAsSdl)
         int pixel = 0;
         for (int k = 0; k < 4; ++k)
             pixel = std::max(pixel, std::abs(int{own.rgba[i + k]} - int{sdl.rgba[i + k]}));
-        unlike += pixel > 2;
+        unlike += pixel > 0;
         worst = std::max(worst, pixel);
         difference.rgba[i] = difference.rgba[i + 1] = difference.rgba[i + 2] =
             static_cast<std::uint8_t>(std::min(255, pixel * 16));
         difference.rgba[i + 3] = 255;
     }
-    saveScreen(difference, "tinted-copies-difference");
+    saveScreen(difference, "own-blending-difference");
     EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
 }
