@@ -13,15 +13,11 @@
 // Goals on the reference machine: headless frame <= 1 ms median and p99, software-drawn frame
 // <= 8 ms median and <= 12 ms worst, peak memory <= 200 MB.
 
-#include "data/DatabaseInitializer.h"
-#include "data/Repository/ClientCarRepository.h"
-#include "data/Repository/ClientLevelRepository.h"
-#include "data/ApplicationConfiguration.h"
-#include "engine/audio/SoundSystem.h"
+#include "bench/BenchGame.h"
+#include "bench/FrameTiming.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/director/FrameDrawer.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
@@ -29,9 +25,7 @@
 #include "engine/testing/HeadlessHarness.h"
 #include "game/level/LevelLayer.h"
 #include "game/level/LevelLayerFactory.h"
-#include "game/popups/InstructionsPopupLayer.h"
 #include "game/race/RaceScene.h"
-#include "levels/LevelClasses.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +36,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -53,101 +46,14 @@
 
 namespace {
 
-namespace Model = QuindleStudios::Vellum2d::Client::Model;
-namespace Repository = QuindleStudios::Vellum2d::Client::Repository;
-using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
-using QuindleStudios::Vellum2d::Client::DatabaseInitializer;
+namespace Model = BenchGame::Model;
+using BenchGame::Game;
+using FrameTiming::Worst;
+using FrameTiming::processSeconds;
 
 const Model::GameType PlayedTypes[] = {Model::GameType::TimeTrial, Model::GameType::Demolition,
                                        Model::GameType::BurnOut, Model::GameType::Survival};
 
-// The game as the desktop starts it, with a seeded database in a temporary writable folder.
-class Game {
-public:
-    Game()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vellum-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        _folder = pattern;
-        _harness = std::make_unique<engine::HeadlessHarness>(engine::Size(960.0f, 640.0f));
-        engine::Director::getInstance()->setContentScaleFactor(2.0f);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->reset();
-        files->setAssetRoot(VELLUM_ASSET_DIR);
-        files->setWritableFolder(_folder);
-        files->setSearchPaths({"Scripts"});
-        DatabaseInitializer(std::string(VELLUM_ASSET_DIR) + "/Scripts/DatabaseScript.sql",
-                            ApplicationConfiguration::DatabaseName())
-            .Initialize(ApplicationConfiguration::PathToDatabase());
-        files->setSearchPaths(
-            {"ipadhd", "fonts/ipadhd", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
-        engine::SoundSystem::getInstance()->useHeadless();
-        registerLevelClasses();
-    }
-    ~Game()
-    {
-        _harness.reset();
-        engine::AutoreleasePool::getInstance()->drain();
-        std::error_code error;
-        std::filesystem::remove_all(_folder, error);
-    }
-
-    engine::HeadlessHarness& harness() { return *_harness; }
-
-    std::vector<Model::Level> levels() const { return repository().GetLevelsOnDevice(); }
-    std::vector<Model::Stage> stages(const Model::Level& level, Model::GameType type) const
-    {
-        return repository().GetStagesForLevelOnDevice(level, type);
-    }
-    Model::CarInfo car() const
-    {
-        Repository::ClientCarRepository cars{ApplicationConfiguration::DatabaseName(),
-                                             ApplicationConfiguration::PathToDatabase()};
-        return cars.GetCarsOnDevice().front();
-    }
-
-    // Builds the stage's race and runs it; null when its level has no class.
-    RaceScene* start(Model::GameType type, const Model::Level& level, const Model::Stage& stage)
-    {
-        engine::Scene* scene = RaceScene::createScene(type, car(), level, stage, nullptr);
-        if (scene == nullptr)
-            return nullptr;
-        engine::Director::getInstance()->replaceScene(scene);
-        _harness->stepFrames(2);
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* race = dynamic_cast<RaceScene*>(child))
-                return race;
-        }
-        return nullptr;
-    }
-
-    // Closes the mission popup as its "Ok" does and lets the traffic light go green.
-    void play(RaceScene& race)
-    {
-        LevelLayer* level = race.getLevelLayer();
-        std::vector<engine::Node*> popups;
-        for (engine::Node* child : level->getChildren()) {
-            if (dynamic_cast<InstructionsPopupLayer*>(child) != nullptr)
-                popups.push_back(child);
-        }
-        for (engine::Node* popup : popups) {
-            popup->removeFromParentAndCleanup(true);
-            level->onMissionStatementDismissedCallback();
-        }
-        _harness->stepSeconds(5.0f);
-    }
-
-private:
-    Repository::ClientLevelRepository repository() const
-    {
-        return Repository::ClientLevelRepository{ApplicationConfiguration::DatabaseName(),
-                                                 ApplicationConfiguration::PathToDatabase()};
-    }
-
-    std::string _folder;
-    std::unique_ptr<engine::HeadlessHarness> _harness;
-};
 
 // Holds a finger on the car and moves it round a circle, as a player keeps the car going;
 // the car follows the finger and smokes as it accelerates.
@@ -213,12 +119,6 @@ std::vector<StageChoice> stagesToPlay(Game& game)
     return stages;
 }
 
-double processSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // The frame times of one stage, in ms, sorted.
 struct FrameTimes {
@@ -230,20 +130,6 @@ struct FrameTimes {
         return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * ms.size()))];
     }
     double worst() const { return ms.empty() ? 0.0 : ms.back(); }
-};
-
-// The worst stage for one figure.
-struct Worst {
-    double ms = 0.0;
-    std::string stage;
-
-    void note(double value, const std::string& code)
-    {
-        if (value > ms) {
-            ms = value;
-            stage = code;
-        }
-    }
 };
 
 // One stage in play with the car going round: frames measured with whatever renderer draws.
@@ -318,13 +204,9 @@ EveryStage& everyStageResult()
 void BM_EveryStageMovingFrame(benchmark::State& state)
 {
     Game& game = sharedGame();
-    std::string error;
-    std::unique_ptr<engine::SdlRenderer> software = engine::SdlRenderer::createOffscreen(960, 640, &error);
-    if (!software) {
-        state.SkipWithError(error.c_str());
+    std::unique_ptr<engine::SdlRenderer> software = BenchGame::windowSizedSoftwareRenderer(state);
+    if (!software)
         return;
-    }
-    software->setDesignResolution(480, 320);
     engine::FrameDrawer* drawer = engine::FrameDrawer::getInstance();
     const bool verbose = std::getenv("VELLUM_BENCH_VERBOSE") != nullptr;
     EveryStage& result = everyStageResult();
@@ -362,8 +244,8 @@ void BM_EveryStageMovingFrame(benchmark::State& state)
     state.counters["software_median_ms"] = result.softwareMedian.ms;
     state.counters["software_worst_ms"] = result.softwareWorst.ms;
     std::printf("worst stages: headless median %s, headless p99 %s, software median %s, software worst %s\n",
-                result.headlessMedian.stage.c_str(), result.headlessP99.stage.c_str(),
-                result.softwareMedian.stage.c_str(), result.softwareWorst.stage.c_str());
+                result.headlessMedian.where.c_str(), result.headlessP99.where.c_str(),
+                result.softwareMedian.where.c_str(), result.softwareWorst.where.c_str());
 }
 BENCHMARK(BM_EveryStageMovingFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -386,7 +268,7 @@ long memoryRun(const std::string& code)
 void BM_PeakMemoryTenSecondsDriving(benchmark::State& state)
 {
     // The stage slowest to draw, or the first one named.
-    std::string code = everyStageResult().softwareMedian.stage;
+    std::string code = everyStageResult().softwareMedian.where;
     if (code.empty()) {
         code = stagesToPlay(sharedGame()).front().stage.Code();
     }

@@ -7,22 +7,22 @@
 #include <vector>
 
 struct SDL_Rect;
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
 
-// Small pictures (particles above all) ready at the sizes they are drawn, for the software
-// renderer's own tinted copies (TintedCopy): SDL's tinted, blended copy costs several times
-// a plain one, scaled or not, so such copies are done by us from pictures scaled once.
+// Pictures ready at the sizes they are drawn (particles, the stretched pieces of menu
+// boards), for the software renderer's own see-through copies (TintedCopy): SDL's tinted or
+// scaled, blended copy costs several times a plain one, so such copies are done by us from
+// pictures scaled once.
 //
-// The renderer hands over the pixels of every texture up to MaxSourceSide texels a side as
-// it uploads them; sizes up to MaxDrawnSide pixels a side are kept, at most MaxEntries of
-// them, the least recently used going first.
+// Each size is made by SDL's own copy into a picture of that size and read back, so it holds
+// the texels SDL's copies pick. Sizes up to the output's are kept, up to MaxBytes of them,
+// the least recently used going first.
 class ScaledPictures {
 public:
-    static constexpr int MaxSourceSide = 64;
-    static constexpr int MaxDrawnSide = 192;
-    static constexpr std::size_t MaxEntries = 256;
+    static constexpr std::size_t MaxBytes = 32u << 20;
 
     // Pixels in the output's format (32-bit ARGB), rows packed.
     struct Picture {
@@ -34,17 +34,17 @@ public:
         std::vector<int> endShown;
     };
 
-    ScaledPictures() = default;
+    explicit ScaledPictures(SDL_Renderer* renderer) : _renderer(renderer) {}
     ScaledPictures(const ScaledPictures&) = delete;
     ScaledPictures& operator=(const ScaledPictures&) = delete;
 
-    // Keeps a copy of the texture's new picture when it is small enough, and forgets its
-    // sizes made from the old one.
-    void remember(const SDL_Texture* texture, int width, int height, const std::uint32_t* argb);
+    // Forgets every size of the texture (its picture changed or it is going).
     void forget(const SDL_Texture* texture);
-    // The texture's source rectangle scaled to width x height the way SDL's copy scales
-    // (nearest texel); null when the texture is not kept or the size is out of range.
-    const Picture* scaled(const SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // The texture's source rectangle at width x height, made on first use; null when it
+    // cannot be made or is larger than the output. The texture must not be a render target,
+    // whose pictures change without a word.
+    const Picture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    std::size_t bytes() const { return _bytes; }
 
 private:
     struct Key {
@@ -61,11 +61,13 @@ private:
     };
     using Recency = std::list<Entry>; // most recently used first
 
+    bool make(SDL_Texture* texture, const SDL_Rect& source, Picture& picture);
     void evict(Recency::iterator entry);
 
-    std::unordered_map<const SDL_Texture*, Picture> _sources;
+    SDL_Renderer* _renderer;
     Recency _entries;
     std::unordered_map<Key, Recency::iterator, KeyHash> _index;
+    std::size_t _bytes = 0;
 };
 
 } // namespace engine

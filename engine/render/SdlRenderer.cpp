@@ -128,7 +128,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     SDL_RendererInfo info;
     _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (_software)
-        _scaledPictures = std::make_unique<ScaledPictures>();
+        _scaledPictures = std::make_unique<ScaledPictures>(_renderer);
     refreshOutputSize();
 }
 
@@ -229,6 +229,8 @@ std::uint32_t SdlRenderer::textureFormat() const
 
 bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch)
 {
+    if (_scaledPictures)
+        _scaledPictures->forget(texture);
     if (_software)
         noteOpacity(texture, width, height, static_cast<const std::uint8_t*>(rgba), pitch);
     if (textureFormat() == SDL_PIXELFORMAT_RGBA32)
@@ -237,8 +239,6 @@ bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void
     if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, pitch, textureFormat(), _uploadScratch.data(),
                           width * 4) != 0)
         return false;
-    if (_scaledPictures)
-        _scaledPictures->remember(texture, width, height, reinterpret_cast<const std::uint32_t*>(_uploadScratch.data()));
     return SDL_UpdateTexture(texture, nullptr, _uploadScratch.data(), width * 4) == 0;
 }
 
@@ -449,6 +449,9 @@ bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, c
     SDL_GetTextureBlendMode(texture, &mode);
     if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD)
         return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_TARGET)
+        return false; // what is drawn into it changes without an upload
     const ScaledPictures::Picture* picture = _scaledPictures->scaled(texture, source, destination.w, destination.h);
     if (picture == nullptr)
         return false;

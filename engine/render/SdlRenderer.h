@@ -63,8 +63,9 @@ public:
     void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
     bool plainQuadCopies() const { return _plainQuadCopies; }
 
-    // Into a surface of our own, small pictures copied tinted, see-through or at another size
-    // (particles) are drawn by us from pictures scaled once per size (ScaledPictures,
+    // Into a surface of our own, pictures copied tinted, or see-through at another size
+    // (particles, the stretched pieces of menu boards), are drawn by us from pictures scaled
+    // once per size (ScaledPictures,
     // TintedCopy), and see-through fills too (BlendedFill), with SDL's arithmetic: SDL's own
     // such copies and fills cost several times as much. On by default; off leaves them to
     // SDL (the reference ours are checked against).

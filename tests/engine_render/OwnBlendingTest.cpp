@@ -79,6 +79,12 @@ protected:
                 sprite->setBlendFunc(BlendFunc::ADDITIVE);
             scene->addChild(sprite);
         }
+        // A board stretched from a small piece, as menus draw them.
+        Sprite* board = Sprite::createWithTexture(pattern);
+        board->setScaleX(17.0f);
+        board->setScaleY(21.0f);
+        board->setPosition(250.0f, 170.0f);
+        scene->addChild(board);
         scene->addChild(ColorLayer::create(Color4B(10, 20, 30, 160)));
         ColorLayer* glow = ColorLayer::create(Color4B(200, 120, 40, 70), 200.0f, 100.0f);
         glow->setPosition(100.5f, 150.25f);
