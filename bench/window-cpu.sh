@@ -5,7 +5,7 @@
 # while a race is played (the car dragged round and round).
 #
 # CPU time comes from /proc/<pid>/stat (user + system, all threads) over an interval. The
-# frame rate is that of the first start: a run of a fixed number of frames, timed.
+# frame rate comes from two timed runs of a fixed number of frames.
 #
 #   bench/window-cpu.sh [path/to/game] [seconds per figure]
 #
@@ -48,11 +48,20 @@ cores() {
 }
 
 # The first start makes the database and shows the lessons; a later start opens on home.
-frames=600
-started=$(date +%s.%N)
-"$game" --data-dir "$work/data" --frames "$frames" >/dev/null 2>&1 || true
-ended=$(date +%s.%N)
-awk -v f="$frames" -v a="$started" -v b="$ended" 'BEGIN { printf "frame rate: %.1f frames a second (goal 60)\n", f / (b - a) }'
+"$game" --data-dir "$work/data" --frames 300 >/dev/null 2>&1 || true
+
+# Seconds a later start takes to run the given number of frames.
+timed() {
+    started=$(date +%s.%N)
+    "$game" --data-dir "$work/data" --frames "$1" >/dev/null 2>&1 || true
+    ended=$(date +%s.%N)
+    awk -v a="$started" -v b="$ended" 'BEGIN { print b - a }'
+}
+# Two runs of different lengths: the start-up they share drops out of the difference.
+short=$(timed 300)
+long=$(timed 900)
+awk -v s="$short" -v l="$long" 'BEGIN { printf "frame rate: %.1f frames a second (goal 60)\n", 600 / (l - s) }'
+
 "$game" --data-dir "$work/data" >"$work/game.log" 2>&1 &
 pid=$!
 sleep 5 # the loading scene's wait, then home
