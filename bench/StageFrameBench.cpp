@@ -29,7 +29,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +38,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -260,9 +260,14 @@ long memoryRun(const std::string& code)
     if (!stage.ready())
         throw std::runtime_error("stage " + code + " could not be built");
     stage.drive(600, nullptr);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    // The peak of this program's own memory since it started, from /proc: the resource usage
+    // call's figure keeps the peak of the process it was forked from, whatever that held.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    throw std::runtime_error("no peak memory in /proc/self/status");
 }
 
 void BM_PeakMemoryTenSecondsDriving(benchmark::State& state)
