@@ -1,6 +1,8 @@
-// What the database costs at start-up: the first start (create, seed, migrate), a later start
-// (checks only), and, for reference, the same content written through one connection in one
-// transaction.
+// What the database costs at start-up: the first start (create, seed, migrate) with the
+// number of flushes to the disk it asks for, a later start (checks only), and, for reference,
+// the same content written through one connection in one transaction.
+//
+// Goal: a first start asks for at most 50 flushes, so that its time does not follow the disk.
 
 #include "data/DatabaseInitializer.h"
 #include "engine/platform/FileUtils.h"
@@ -8,12 +10,41 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <dlfcn.h>
+
+// Every flush to the disk this program asks for, counted on its way to the C library (the
+// definitions here come before the library's for SQLite's calls too).
+namespace {
+std::atomic<long> flushCalls{0};
+
+template <typename Function>
+Function next(const char* name)
+{
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fsync");
+    ++flushCalls;
+    return real(fd);
+}
+
+extern "C" int fdatasync(int fd)
+{
+    static const auto real = next<int (*)(int)>("fdatasync");
+    ++flushCalls;
+    return real(fd);
+}
 
 using QuindleStudios::Vellum2d::Client::DatabaseInitializer;
 
@@ -64,9 +95,12 @@ void BM_FirstStart(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         removeDatabase(folder.database());
+        const long before = flushCalls;
         state.ResumeTiming();
         firstStart(folder.database());
+        state.counters["flushes"] = static_cast<double>(flushCalls - before);
     }
+    state.counters["goal_flushes"] = 50;
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -116,6 +116,25 @@ void BM_LaunchToHomeOnALaterStart(benchmark::State& state)
     state.counters["beyond_wait_s"] = beyondWait;
     state.counters["goal_s"] = 0.5;
 }
+// A first start: the database made and seeded while the loading scene waits, then the lessons
+// over home. Goal: at most 2.5 s from launch, on a busy machine.
+void BM_LaunchToHomeOnAFirstStart(benchmark::State& state)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        BenchFolder folder;
+        seconds = launch(folder.path(), [] { return !engine::Director::getInstance()->isInTransition(); });
+        if (seconds < 0) {
+            state.SkipWithError("the first launch never left the loading scene");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["launch_s"] = seconds;
+    state.counters["goal_s"] = 2.5;
+}
+BENCHMARK(BM_LaunchToHomeOnAFirstStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_LaunchToHomeOnALaterStart)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

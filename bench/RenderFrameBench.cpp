@@ -7,6 +7,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
 #include "engine/director/FrameDrawer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/PointLighting.h"
 #include "engine/render/SdlRenderer.h"
@@ -189,6 +190,23 @@ Scene* raceScene()
     return scene;
 }
 
+// The scene's frames drawn by the renderer (design 480 x 320), the first one untimed: labels
+// rasterised, textures uploaded.
+void drawSceneFrames(benchmark::State& state, SdlRenderer& renderer, Scene* built)
+{
+    renderer.setDesignResolution(480, 320);
+    FrameDrawer* drawer = FrameDrawer::getInstance();
+    drawer->install(&renderer);
+    RefPtr<Scene> scene = built;
+    drawer->drawFrame(scene.get());
+    for (auto _ : state)
+        drawer->drawFrame(scene.get());
+    scene.reset();
+    AutoreleasePool::getInstance()->drain();
+    drawer->uninstall();
+    TextureCache::getInstance()->removeAllTextures();
+}
+
 void BM_SoftwareRendererRaceFrame(benchmark::State& state)
 {
     auto renderer = SdlRenderer::createOffscreen(960, 640);
@@ -197,17 +215,43 @@ void BM_SoftwareRendererRaceFrame(benchmark::State& state)
         return;
     }
     renderer->setPlainQuadCopies(state.range(0) != 0);
-    renderer->setDesignResolution(480, 320);
-    FrameDrawer* drawer = FrameDrawer::getInstance();
-    drawer->install(renderer.get());
-    RefPtr<Scene> scene = raceScene();
-    drawer->drawFrame(scene.get()); // labels rasterised, textures uploaded
-    for (auto _ : state)
-        drawer->drawFrame(scene.get());
-    scene.reset();
-    AutoreleasePool::getInstance()->drain();
-    drawer->uninstall();
-    TextureCache::getInstance()->removeAllTextures();
+    drawSceneFrames(state, *renderer, raceScene());
+}
+
+// A car's smoke at its thickest: 195 soft discs 70 to 110 pixels across, grey and faint,
+// crowded round one spot, over a plain ground.
+Scene* smokeScene()
+{
+    Scene* scene = Scene::create();
+    scene->addChild(ColorLayer::create(Color4B(60, 90, 60, 255)));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    Texture* disc = ParticleSystem::getDefaultTexture();
+    for (int i = 0; i < 195; ++i) {
+        Sprite* puff = Sprite::createWithTexture(disc);
+        // The disc is 32 texels, 16 points at content scale 2.
+        puff->setScale((35.0f + 20.0f * unit(random)) / 16.0f);
+        puff->setPosition(200.0f + 80.0f * unit(random), 120.0f + 80.0f * unit(random));
+        const auto grey = static_cast<std::uint8_t>(199 + 10 * unit(random));
+        puff->setColor(Color3B(grey, grey, grey));
+        puff->setOpacity(static_cast<std::uint8_t>(25 + 77 * unit(random)));
+        scene->addChild(puff);
+    }
+    return scene;
+}
+
+// Argument: 1 draws the tinted, scaled copies ourselves, 0 leaves them to SDL.
+void BM_SoftwareRendererSmokeFrame(benchmark::State& state)
+{
+    auto renderer = SdlRenderer::createOffscreen(960, 640);
+    if (!renderer) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    renderer->setOwnBlending(state.range(0) != 0);
+    Director::getInstance()->setContentScaleFactor(2.0f);
+    drawSceneFrames(state, *renderer, smokeScene());
+    Director::getInstance()->setContentScaleFactor(1.0f);
 }
 
 void BM_SoftwareRendererFrame(benchmark::State& state)
@@ -232,4 +276,5 @@ void BM_HeadlessFrame(benchmark::State& state)
 BENCHMARK(BM_SoftwareRendererFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
 // Argument: 1 draws plain quads through SDL's copy and fill calls, 0 as triangles only.
 BENCHMARK(BM_SoftwareRendererRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRendererSmokeFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);

@@ -1,46 +1,44 @@
-// What one frame of the busiest stage costs, as the desktop game runs it (960 x 640 frame,
-// "ipadhd" pictures, content scale 2): the frame's work headless (physics, the level, the
-// race, the overlays, the scene walk of a headless renderer), the same frame drawn by the
-// software renderer, and the peak resident memory of a ten-second headless run of that stage.
+// What one frame of a race costs, as the desktop game runs it (960 x 640 frame, "ipadhd"
+// pictures, content scale 2), on every seeded stage of every level class, with the car
+// dragged round a circle the whole time, as a player keeps it moving (and smoking): the
+// frame's work headless (physics, the level, the race, the overlays, the scene walk of a
+// headless renderer) and the same frame drawn by the software renderer. Each figure is
+// reported for the stage where it is worst, as CPU time of the process per frame. Then the
+// peak resident memory of a ten-second headless drive on the stage slowest to draw.
 //
-// The busiest stage is found first: every seeded stage of every level class is built in the
-// race scene and reset, and the one whose level holds the most nodes wins. The memory run
-// happens in a fresh process of this program (`--memory-run <stage code>`), so that what the
-// search and the other benchmarks hold does not count. VELLUM_BENCH_STAGE=<stage code> skips
-// the search and measures that stage.
+// The memory run happens in a fresh process of this program (`--memory-run <stage code>`),
+// so that what the other benchmarks hold does not count. VELLUM_BENCH_STAGE=<code>[,<code>...]
+// measures those stages only.
 //
-// Goals on the reference machine: headless frame <= 1 ms of CPU, software-drawn frame <= 8 ms,
-// peak memory <= 200 MB.
+// Goals on the reference machine: headless frame <= 1 ms median and p99, software-drawn frame
+// <= 8 ms median and <= 12 ms worst, peak memory <= 200 MB.
 
-#include "data/DatabaseInitializer.h"
-#include "data/Repository/ClientCarRepository.h"
-#include "data/Repository/ClientLevelRepository.h"
-#include "data/ApplicationConfiguration.h"
-#include "engine/audio/SoundSystem.h"
+#include "bench/BenchGame.h"
+#include "bench/FrameTiming.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/director/Director.h"
 #include "engine/director/FrameDrawer.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "engine/testing/HeadlessHarness.h"
 #include "game/level/LevelLayer.h"
 #include "game/level/LevelLayerFactory.h"
-#include "game/popups/InstructionsPopupLayer.h"
 #include "game/race/RaceScene.h"
-#include "app/start/GameStartUp.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -48,226 +46,208 @@
 
 namespace {
 
-namespace Model = QuindleStudios::Vellum2d::Client::Model;
-namespace Repository = QuindleStudios::Vellum2d::Client::Repository;
-using QuindleStudios::Vellum2d::Client::ApplicationConfiguration;
-using QuindleStudios::Vellum2d::Client::DatabaseInitializer;
+namespace Model = BenchGame::Model;
+using BenchGame::Game;
+using FrameTiming::Worst;
+using FrameTiming::processSeconds;
 
 const Model::GameType PlayedTypes[] = {Model::GameType::TimeTrial, Model::GameType::Demolition,
                                        Model::GameType::BurnOut, Model::GameType::Survival};
 
-// The game as the desktop starts it, with a seeded database in a temporary writable folder.
-class Game {
+
+// Holds a finger on the car and moves it round a circle, as a player keeps the car going;
+// the car follows the finger and smokes as it accelerates.
+class CircleDrive {
 public:
-    Game()
+    void begin(engine::HeadlessHarness& harness, LevelLayer& level)
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vellum-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("cannot create a temporary folder");
-        _folder = pattern;
-        _harness = std::make_unique<engine::HeadlessHarness>(engine::Size(960.0f, 640.0f));
-        engine::Director::getInstance()->setContentScaleFactor(2.0f);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->reset();
-        files->setAssetRoot(VELLUM_ASSET_DIR);
-        files->setWritableFolder(_folder);
-        files->setSearchPaths({"Scripts"});
-        DatabaseInitializer(std::string(VELLUM_ASSET_DIR) + "/Scripts/DatabaseScript.sql",
-                            ApplicationConfiguration::DatabaseName())
-            .Initialize(ApplicationConfiguration::PathToDatabase());
-        files->setSearchPaths(
-            {"ipadhd", "fonts/ipadhd", "Scripts", "audio", "audio/grunts", "audio/sayings", "particles"});
-        engine::SoundSystem::getInstance()->useHeadless();
-        GameStartUp::prepareGame();
+        const engine::Vec2 car = level.background != nullptr
+                                     ? level.background->convertToWorldSpace(level.getPositionOfCar())
+                                     : engine::Vec2();
+        _centre = car - engine::Vec2(Radius, 0.0f);
+        _angle = 0.0f;
+        harness.touchBegan(car, FingerId);
     }
-    ~Game()
+    // One frame of the drive: the finger's move, then the frame.
+    void step(engine::HeadlessHarness& harness)
     {
-        _harness.reset();
-        engine::AutoreleasePool::getInstance()->drain();
-        std::error_code error;
-        std::filesystem::remove_all(_folder, error);
-    }
-
-    engine::HeadlessHarness& harness() { return *_harness; }
-
-    std::vector<Model::Level> levels() const { return repository().GetLevelsOnDevice(); }
-    std::vector<Model::Stage> stages(const Model::Level& level, Model::GameType type) const
-    {
-        return repository().GetStagesForLevelOnDevice(level, type);
-    }
-    Model::CarInfo car() const
-    {
-        Repository::ClientCarRepository cars{ApplicationConfiguration::DatabaseName(),
-                                             ApplicationConfiguration::PathToDatabase()};
-        return cars.GetCarsOnDevice().front();
-    }
-
-    // Builds the stage's race and runs it; null when its level has no class.
-    RaceScene* start(Model::GameType type, const Model::Level& level, const Model::Stage& stage)
-    {
-        engine::Scene* scene = RaceScene::createScene(type, car(), level, stage, nullptr);
-        if (scene == nullptr)
-            return nullptr;
-        engine::Director::getInstance()->replaceScene(scene);
-        _harness->stepFrames(2);
-        for (engine::Node* child : scene->getChildren()) {
-            if (auto* race = dynamic_cast<RaceScene*>(child))
-                return race;
-        }
-        return nullptr;
-    }
-
-    // Closes the mission popup as its "Ok" does and lets the traffic light go green.
-    void play(RaceScene& race)
-    {
-        LevelLayer* level = race.getLevelLayer();
-        std::vector<engine::Node*> popups;
-        for (engine::Node* child : level->getChildren()) {
-            if (dynamic_cast<InstructionsPopupLayer*>(child) != nullptr)
-                popups.push_back(child);
-        }
-        for (engine::Node* popup : popups) {
-            popup->removeFromParentAndCleanup(true);
-            level->onMissionStatementDismissedCallback();
-        }
-        _harness->stepSeconds(5.0f);
+        _angle += AnglePerFrame;
+        harness.touchMoved(_centre + engine::Vec2(std::cos(_angle), std::sin(_angle)) * Radius, FingerId);
+        harness.step();
     }
 
 private:
-    Repository::ClientLevelRepository repository() const
-    {
-        return Repository::ClientLevelRepository{ApplicationConfiguration::DatabaseName(),
-                                                 ApplicationConfiguration::PathToDatabase()};
-    }
-
-    std::string _folder;
-    std::unique_ptr<engine::HeadlessHarness> _harness;
+    static constexpr float Radius = 70.0f;                 // points
+    static constexpr float AnglePerFrame = 2.0f / 60.0f;   // about one round in three seconds
+    static constexpr int FingerId = 0;
+    engine::Vec2 _centre;
+    float _angle = 0.0f;
 };
-
-int countNodes(const engine::Node* node)
-{
-    int count = 1;
-    for (const engine::Node* child : node->getChildren())
-        count += countNodes(child);
-    return count;
-}
 
 struct StageChoice {
     Model::GameType type = Model::GameType::TimeTrial;
     Model::Level level;
     Model::Stage stage;
-    int nodes = 0;
 };
 
-StageChoice findBusiestStage(Game& game)
+// Every seeded stage of every level class, or those VELLUM_BENCH_STAGE names.
+std::vector<StageChoice> stagesToPlay(Game& game)
 {
-    StageChoice busiest;
+    std::vector<std::string> named;
+    if (const char* list = std::getenv("VELLUM_BENCH_STAGE")) {
+        std::string codes = list;
+        for (std::size_t at = 0; at <= codes.size();) {
+            const std::size_t comma = std::min(codes.find(',', at), codes.size());
+            if (comma > at)
+                named.push_back(codes.substr(at, comma - at));
+            at = comma + 1;
+        }
+    }
+    std::vector<StageChoice> stages;
     for (const Model::Level& level : game.levels()) {
         if (!LevelLayerFactory::getInstance()->hasLevelClass(level.Code()))
             continue;
         for (Model::GameType type : PlayedTypes) {
             for (const Model::Stage& stage : game.stages(level, type)) {
-                RaceScene* race = game.start(type, level, stage);
-                if (race == nullptr || race->getLevelLayer() == nullptr)
-                    continue;
-                const int nodes = countNodes(race->getLevelLayer());
-                if (nodes > busiest.nodes)
-                    busiest = StageChoice{type, level, stage, nodes};
+                if (named.empty() || std::find(named.begin(), named.end(), stage.Code()) != named.end())
+                    stages.push_back(StageChoice{type, level, stage});
             }
         }
     }
-    if (busiest.nodes == 0)
-        throw std::runtime_error("no stage could be built");
-    return busiest;
+    if (stages.empty())
+        throw std::runtime_error("no stage to play");
+    return stages;
 }
 
-StageChoice findStage(Game& game, const std::string& code)
-{
-    for (const Model::Level& level : game.levels()) {
-        for (Model::GameType type : PlayedTypes) {
-            for (const Model::Stage& stage : game.stages(level, type)) {
-                if (stage.Code() == code)
-                    return StageChoice{type, level, stage, 0};
-            }
+
+// The frame times of one stage, in ms, sorted.
+struct FrameTimes {
+    std::vector<double> ms;
+
+    double median() const { return ms.empty() ? 0.0 : ms[ms.size() / 2]; }
+    double percentile(double p) const
+    {
+        return ms.empty() ? 0.0 : ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * ms.size()))];
+    }
+    double worst() const { return ms.empty() ? 0.0 : ms.back(); }
+};
+
+// One stage in play with the car going round: frames measured with whatever renderer draws.
+class StageDrive {
+public:
+    StageDrive(Game& game, const StageChoice& choice)
+        : _game(game)
+        , _choice(choice)
+    {
+        restart();
+    }
+
+    bool ready() const { return _race != nullptr && _race->getLevelLayer() != nullptr; }
+
+    // `frames` frames of the drive; their CPU times when `times` is given.
+    void drive(int frames, FrameTimes* times)
+    {
+        for (int i = 0; i < frames; ++i) {
+            if (_race->getGameState() != Model::GameState::Playing)
+                restart(); // the attempt ended (a survival's chasers caught the car)
+            if (!ready())
+                return;
+            const double before = processSeconds();
+            _drive.step(_game.harness());
+            if (times != nullptr)
+                times->ms.push_back((processSeconds() - before) * 1000.0);
         }
-    }
-    throw std::runtime_error("no stage " + code);
-}
-
-// The game and the busiest stage, playing, shared by the frame benchmarks.
-struct Bench {
-    Game game;
-    StageChoice choice;
-    RaceScene* race = nullptr;
-
-    static Bench& get()
-    {
-        static Bench bench;
-        return bench;
-    }
-
-    // The measured frames are frames of play: once the attempt has ended (a survival's
-    // chasers catch the car), a fresh race of the same stage is started.
-    void keepPlaying(benchmark::State& state)
-    {
-        if (race->getGameState() == Model::GameState::Playing)
-            return;
-        state.PauseTiming();
-        race = game.start(choice.type, choice.level, choice.stage);
-        game.play(*race);
-        state.ResumeTiming();
+        if (times != nullptr)
+            std::sort(times->ms.begin(), times->ms.end());
     }
 
 private:
-    // VELLUM_BENCH_STAGE names a stage to measure instead of searching for the busiest.
-    static StageChoice choose(Game& game)
+    void restart()
     {
-        const char* named = std::getenv("VELLUM_BENCH_STAGE");
-        return named != nullptr && *named != '\0' ? findStage(game, named) : findBusiestStage(game);
+        _race = _game.start(_choice.type, _choice.level, _choice.stage);
+        if (!ready())
+            return;
+        _game.play(*_race);
+        _drive.begin(_game.harness(), *_race->getLevelLayer());
     }
 
-    Bench()
-        : choice(choose(game))
-    {
-        race = game.start(choice.type, choice.level, choice.stage);
-        game.play(*race);
-        std::printf("busiest stage: %s (%s, %d nodes)\n", choice.stage.Code().c_str(), choice.level.Code().c_str(),
-                    choice.nodes);
-    }
+    Game& _game;
+    StageChoice _choice;
+    RaceScene* _race = nullptr;
+    CircleDrive _drive;
 };
 
-void BM_BusiestStageFrameHeadless(benchmark::State& state)
-{
-    Bench& bench = Bench::get();
-    for (auto _ : state) {
-        bench.keepPlaying(state);
-        bench.game.harness().step();
-    }
-    state.SetLabel(bench.choice.stage.Code());
-}
-BENCHMARK(BM_BusiestStageFrameHeadless)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+// Frames before measuring: the smoke reaches its full cloud in under two seconds.
+constexpr int WarmUpFrames = 120;
+constexpr int HeadlessFrames = 120;
+// Software frames: a few first ones upload the stage's pictures to the renderer.
+constexpr int SoftwareUploadFrames = 5;
+constexpr int SoftwareFrames = 60;
 
-void BM_BusiestStageFrameSoftwareRenderer(benchmark::State& state)
+struct EveryStage {
+    Worst headlessMedian, headlessP99, softwareMedian, softwareWorst;
+    int stages = 0;
+};
+
+Game& sharedGame()
 {
-    Bench& bench = Bench::get();
-    std::string error;
-    std::unique_ptr<engine::SdlRenderer> renderer = engine::SdlRenderer::createOffscreen(960, 640, &error);
-    if (!renderer) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    renderer->setDesignResolution(480, 320);
-    // The frames are drawn by this renderer alone, as in the game's window: textures keep
-    // their upload for one renderer, so drawing each frame twice would decode them anew.
-    engine::FrameDrawer::getInstance()->install(renderer.get());
-    for (auto _ : state) {
-        bench.keepPlaying(state);
-        bench.game.harness().step();
-    }
-    engine::FrameDrawer::getInstance()->install(bench.game.harness().renderer());
-    state.SetLabel(bench.choice.stage.Code());
+    static Game game;
+    return game;
 }
-BENCHMARK(BM_BusiestStageFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+EveryStage& everyStageResult()
+{
+    static EveryStage result;
+    return result;
+}
+
+void BM_EveryStageMovingFrame(benchmark::State& state)
+{
+    Game& game = sharedGame();
+    std::unique_ptr<engine::SdlRenderer> software = BenchGame::windowSizedSoftwareRenderer(state);
+    if (!software)
+        return;
+    engine::FrameDrawer* drawer = engine::FrameDrawer::getInstance();
+    const bool verbose = std::getenv("VELLUM_BENCH_VERBOSE") != nullptr;
+    EveryStage& result = everyStageResult();
+    for (auto _ : state) {
+        result = EveryStage();
+        for (const StageChoice& choice : stagesToPlay(game)) {
+            StageDrive stage(game, choice);
+            if (!stage.ready())
+                continue;
+            const std::string& code = choice.stage.Code();
+            stage.drive(WarmUpFrames, nullptr);
+            FrameTimes headless;
+            stage.drive(HeadlessFrames, &headless);
+            // The frames are drawn by this renderer alone, as in the game's window: textures
+            // keep their upload for one renderer, so drawing each frame twice would decode
+            // them anew.
+            drawer->install(software.get());
+            FrameTimes drawn;
+            stage.drive(SoftwareUploadFrames, nullptr);
+            stage.drive(SoftwareFrames, &drawn);
+            drawer->install(game.harness().renderer());
+            result.headlessMedian.note(headless.median(), code);
+            result.headlessP99.note(headless.percentile(0.99), code);
+            result.softwareMedian.note(drawn.median(), code);
+            result.softwareWorst.note(drawn.worst(), code);
+            ++result.stages;
+            if (verbose)
+                std::fprintf(stderr, "%-28s headless %.3f / %.3f ms  software %.2f / %.2f ms\n", code.c_str(),
+                             headless.median(), headless.percentile(0.99), drawn.median(), drawn.worst());
+        }
+    }
+    state.counters["stages"] = result.stages;
+    state.counters["headless_median_ms"] = result.headlessMedian.ms;
+    state.counters["headless_p99_ms"] = result.headlessP99.ms;
+    state.counters["software_median_ms"] = result.softwareMedian.ms;
+    state.counters["software_worst_ms"] = result.softwareWorst.ms;
+    std::printf("worst stages: headless median %s, headless p99 %s, software median %s, software worst %s\n",
+                result.headlessMedian.where.c_str(), result.headlessP99.where.c_str(),
+                result.softwareMedian.where.c_str(), result.softwareWorst.where.c_str());
+}
+BENCHMARK(BM_EveryStageMovingFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
 const char* const PeakMarker = "peak_kB=";
 
@@ -275,20 +255,28 @@ const char* const PeakMarker = "peak_kB=";
 long memoryRun(const std::string& code)
 {
     Game game;
-    const StageChoice choice = findStage(game, code);
-    RaceScene* race = game.start(choice.type, choice.level, choice.stage);
-    if (race == nullptr)
+    setenv("VELLUM_BENCH_STAGE", code.c_str(), 1);
+    StageDrive stage(game, stagesToPlay(game).front());
+    if (!stage.ready())
         throw std::runtime_error("stage " + code + " could not be built");
-    game.play(*race);
-    game.harness().stepSeconds(10.0f);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
+    stage.drive(600, nullptr);
+    // The peak of this program's own memory since it started, from /proc: the resource usage
+    // call's figure keeps the peak of the process it was forked from, whatever that held.
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.compare(0, 6, "VmHWM:") == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    throw std::runtime_error("no peak memory in /proc/self/status");
 }
 
-void BM_BusiestStagePeakMemoryTenSeconds(benchmark::State& state)
+void BM_PeakMemoryTenSecondsDriving(benchmark::State& state)
 {
-    const std::string code = Bench::get().choice.stage.Code();
+    // The stage slowest to draw, or the first one named.
+    std::string code = everyStageResult().softwareMedian.where;
+    if (code.empty()) {
+        code = stagesToPlay(sharedGame()).front().stage.Code();
+    }
     double megabytes = 0.0;
     for (auto _ : state) {
         int pipeEnds[2];
@@ -322,7 +310,7 @@ void BM_BusiestStagePeakMemoryTenSeconds(benchmark::State& state)
     state.counters["peak_MB"] = megabytes;
     state.SetLabel(code);
 }
-BENCHMARK(BM_BusiestStagePeakMemoryTenSeconds)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PeakMemoryTenSecondsDriving)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

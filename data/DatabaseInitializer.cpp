@@ -8,6 +8,7 @@
 #include "data/Repository/ClientLevelRepository.h"
 #include "data/SqlException.h"
 #include "data/SqlScriptSplitter.h"
+#include "data/UnsyncedBuildScope.h"
 #include "data/Utilities/Assert.h"
 #include "data/Utilities/SqlText.h"
 #include "data/sqlite3pp/database.h"
@@ -81,7 +82,7 @@ DatabaseInitializer::DatabaseInitializer(const std::string& scriptName, const st
 
 std::string DatabaseInitializer::BuildingPathFor(const std::string& databasePath)
 {
-    return databasePath + ".partial";
+    return databasePath + UnsyncedBuildScope::BuildingSuffix;
 }
 
 bool DatabaseInitializer::Initialize(const std::string& databasePath)
@@ -119,6 +120,9 @@ bool DatabaseInitializer::Initialize(const std::string& databasePath)
 
 void DatabaseInitializer::CreateAndSeed(const std::string& buildingPath)
 {
+    // The file is thrown away unless finished, and MoveOnto flushes it once before it takes
+    // the real name: its thousands of writes need not each wait for the disk.
+    const UnsyncedBuildScope unsynced;
     RunSqlFile(buildingPath, scriptName);
     for (const char* table : RequiredTables)
         AssertTableExists(buildingPath, table);

@@ -1,6 +1,9 @@
 #include "engine/render/SdlRenderer.h"
 
+#include "engine/render/BlendedFill.h"
 #include "engine/render/PlainQuad.h"
+#include "engine/render/ScaledPictures.h"
+#include "engine/render/TintedCopy.h"
 
 #include <SDL.h>
 
@@ -49,13 +52,51 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(SDL_Window* window, bo
     if (vsync)
         flags |= SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
-    if (renderer == nullptr)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        setError(error, "cannot create a renderer for the window");
+    if (renderer != nullptr && !isCpuRasteriser(renderer))
+        return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    return createForWindowWithoutGpu(window, error);
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::createForWindowWithoutGpu(SDL_Window* window, std::string* error)
+{
+    // The window's surface straight on the display's memory (shared with the X server), not
+    // through a GL texture, which on a CPU rasteriser costs as much again.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+    std::unique_ptr<SdlRenderer> renderer = createOffscreen(std::max(width, 1), std::max(height, 1), error);
+    if (!renderer)
+        return nullptr;
+    if (SDL_GetWindowSurface(window) == nullptr) {
+        setError(error, "cannot draw into the window");
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer, nullptr));
+    renderer->_window = window;
+    return renderer;
+}
+
+bool SdlRenderer::isCpuRasteriser(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string(info.name).compare(0, 6, "opengl") != 0)
+        return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int GlRenderer = 0x1F01;
+    const unsigned char* name = getString != nullptr ? getString(GlRenderer) : nullptr;
+    if (name == nullptr)
+        return false;
+    const std::string text = reinterpret_cast<const char*>(name);
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(rasteriser) != std::string::npos)
+            return true;
+    }
+    return false;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::createOffscreen(int width, int height, std::string* error)
@@ -89,6 +130,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
         _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         _largestTextureSide = std::min(info.max_texture_width, info.max_texture_height);
     }
+    if (_software)
+        _scaledPictures = std::make_unique<ScaledPictures>(_renderer);
     refreshOutputSize();
 }
 
@@ -128,6 +171,10 @@ std::string SdlRenderer::driverName() const
 
 bool SdlRenderer::presentsWithVsync() const
 {
+    // Our own surface is shown by copying it, which never waits for the display (whatever
+    // SDL's software renderer says of itself).
+    if (_surface != nullptr)
+        return false;
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
@@ -185,6 +232,8 @@ std::uint32_t SdlRenderer::textureFormat() const
 
 bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void* rgba, int pitch)
 {
+    if (_scaledPictures)
+        _scaledPictures->forget(texture);
     if (_software)
         noteOpacity(texture, width, height, static_cast<const std::uint8_t*>(rgba), pitch);
     if (textureFormat() == SDL_PIXELFORMAT_RGBA32)
@@ -220,6 +269,8 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
         _currentTarget = 0;
     }
     _opaqueTextures.erase(found->second);
+    if (_scaledPictures)
+        _scaledPictures->forget(found->second);
     SDL_DestroyTexture(found->second);
     _textures.erase(found);
 }
@@ -341,9 +392,11 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
     if (quad.kind == PlainQuad::Kind::Fill)
         return fill(destination, quad.color);
+    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
+    if (quad.upright() && drawTintedCopy(texture, source, destination, quad.color))
+        return true;
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
-    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
     // An opaque picture blended at full opacity only replaces what is below: copying it
     // unblended gives the same pixels without reading them (a full-screen background).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -362,6 +415,55 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     return true;
 }
 
+bool SdlRenderer::drawsOwnBlends() const
+{
+    // Only into our own surface, where what SDL has drawn so far can be read and added to.
+    return _ownBlending && _surface != nullptr && _currentTarget == 0;
+}
+
+SDL_Rect SdlRenderer::clipRect() const
+{
+    SDL_Rect clip{0, 0, _outputWidth, _outputHeight};
+    if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE)
+        SDL_RenderGetClipRect(_renderer, &clip);
+    return clip;
+}
+
+bool SdlRenderer::drawOwnFill(const SDL_Rect& area, RenderColor color, bool additive)
+{
+    if (!drawsOwnBlends())
+        return false;
+    SDL_RenderFlush(_renderer); // what was drawn before lies below
+    BlendedFill::draw(_surface, clipRect(), area, color,
+                      additive ? BlendedFill::Blend::Additive : BlendedFill::Blend::Alpha);
+    return true;
+}
+
+bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
+                                 RenderColor color)
+{
+    if (!drawsOwnBlends() || !_scaledPictures)
+        return false;
+    const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+    const bool scaled = source.w != destination.w || source.h != destination.h;
+    if (!tinted && !scaled)
+        return false; // SDL's plain copy is quick
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    if (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD)
+        return false;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_TARGET)
+        return false; // what is drawn into it changes without an upload
+    const ScaledPictures::Picture* picture = _scaledPictures->scaled(texture, source, destination.w, destination.h);
+    if (picture == nullptr)
+        return false;
+    SDL_RenderFlush(_renderer); // what was drawn before lies below
+    TintedCopy::draw(_surface, clipRect(), destination.x, destination.y, *picture, color,
+                     mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha);
+    return true;
+}
+
 bool SdlRenderer::fill(const SDL_Rect& area, RenderColor color)
 {
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
@@ -371,6 +473,9 @@ bool SdlRenderer::fill(const SDL_Rect& area, RenderColor color)
     const bool opaque = drawMode == SDL_BLENDMODE_BLEND && color.a == 255;
     if (opaque)
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const bool blends = drawMode == SDL_BLENDMODE_BLEND || drawMode == SDL_BLENDMODE_ADD;
+    if (!opaque && blends && drawOwnFill(area, color, drawMode == SDL_BLENDMODE_ADD))
+        return true;
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     const bool drawn = SDL_RenderFillRect(_renderer, &area) == 0;
     if (opaque)
@@ -438,6 +543,17 @@ bool SdlRenderer::backendReadPixels(std::vector<std::uint8_t>& rgba, int& width,
 void SdlRenderer::backendPresent()
 {
     SDL_RenderPresent(_renderer);
+    if (_window == nullptr)
+        return;
+    SDL_Surface* shown = SDL_GetWindowSurface(_window); // anew after each change of size
+    if (shown == nullptr)
+        return;
+    SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
+    if (shown->w == _surface->w && shown->h == _surface->h)
+        SDL_BlitSurface(_surface, nullptr, shown, nullptr);
+    else
+        SDL_BlitScaled(_surface, nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(_window);
 }
 
 } // namespace engine

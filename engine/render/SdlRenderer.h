@@ -20,6 +20,13 @@ namespace engine {
 // The renderer over SDL's 2D renderer (SDL_RenderGeometry): into a window, with the GPU when
 // one is there and the software renderer otherwise, or off-screen into a memory surface with
 // the software renderer (tests, benchmarks, machines without a display).
+//
+// Without a GPU (no accelerated renderer, or OpenGL drawn by a CPU rasteriser such as
+// llvmpipe, which costs several times SDL's software renderer) the window's frames are drawn
+// by the software renderer into a memory surface of the window's size when it opened, and
+// copied onto the window's own surface to be shown (scaled should the window change size).
+class ScaledPictures;
+
 class SdlRenderer final : public Renderer {
 public:
     // Null with the reason in `error` when no renderer could be created for the window.
@@ -27,6 +34,8 @@ public:
                                                         std::string* error = nullptr);
     static std::unique_ptr<SdlRenderer> createOffscreen(int width, int height,
                                                         std::string* error = nullptr);
+    // Whether SDL's accelerated renderer is OpenGL drawn by the CPU.
+    static bool isCpuRasteriser(SDL_Renderer* renderer);
     ~SdlRenderer() override;
 
     Backend backend() const override { return Backend::Sdl; }
@@ -55,6 +64,15 @@ public:
     void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
     bool plainQuadCopies() const { return _plainQuadCopies; }
 
+    // Into a surface of our own, pictures copied tinted, or see-through at another size
+    // (particles, the stretched pieces of menu boards), are drawn by us from pictures scaled
+    // once per size (ScaledPictures,
+    // TintedCopy), and see-through fills too (BlendedFill), with SDL's arithmetic: SDL's own
+    // such copies and fills cost several times as much. On by default; off leaves them to
+    // SDL (the reference ours are checked against).
+    void setOwnBlending(bool on) { _ownBlending = on; }
+    bool ownBlending() const { return _ownBlending; }
+
 protected:
     TextureHandle backendCreateTexture(int width, int height, const void* rgba, int pitch,
                                        bool target) override;
@@ -75,6 +93,17 @@ private:
     // (nothing drawn) otherwise. Triangles collected so far are sent first.
     bool drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,
                        const RenderVertex& c, const RenderVertex& d);
+    // Whether see-through copies and fills go to our own blends now.
+    bool drawsOwnBlends() const;
+    // The clip in pixels, the whole output when there is none.
+    SDL_Rect clipRect() const;
+    // Fills the area ourselves in a see-through colour, blended or added, when we can; false
+    // (nothing drawn) otherwise.
+    bool drawOwnFill(const SDL_Rect& area, RenderColor color, bool additive);
+    // Draws the plain copy of `source` into `destination` ourselves when it is one SDL draws
+    // slowly and we can; false (nothing drawn) otherwise.
+    bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
+                        RenderColor color);
     // Collects a triangle with its own vertices, split first when too large for SDL.
     void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
                             int depth);
@@ -88,8 +117,12 @@ private:
     // Remembers whether every pixel of the texture's picture is opaque.
     void noteOpacity(const SDL_Texture* texture, int width, int height, const std::uint8_t* rgba, int pitch);
 
+    // Software drawing into a surface of our own, shown in the window.
+    static std::unique_ptr<SdlRenderer> createForWindowWithoutGpu(SDL_Window* window, std::string* error);
+
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr;   // off-screen output, owned
+    SDL_Window* _window = nullptr;     // where the surface is shown, when there is one
     int _outputWidth = 0;
     int _outputHeight = 0;
     // SDL's software renderer takes pairs of triangles that share two indices and form an
@@ -100,6 +133,8 @@ private:
     bool _software = false;
     int _largestTextureSide = 0;
     bool _plainQuadCopies = true;
+    bool _ownBlending = true;
+    std::unique_ptr<ScaledPictures> _scaledPictures; // software only
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
     std::vector<std::uint8_t> _uploadScratch;

@@ -24,8 +24,8 @@ class LevelLayer;
 //
 // The level classes live above the driving core, so they make themselves known here: each
 // class adds ONE line, `LevelLayerFactory::registerLevelClass<CarPark1LevelLayer>();`, to
-// `registerLevelClasses()` (levels/LevelClasses.cpp), which the application runs once at
-// start-up. A code whose class is not registered (or that no class has) builds nothing:
+// `registerLevelClasses()` (levels/LevelClasses.cpp), which the game's start-up (app/start/GameStartUp) runs
+// before the first scene. A code whose class is not registered (or that no class has) builds nothing:
 // `create` returns null and `hasLevelClass` tells the caller so beforehand.
 //
 // A singleton kept for the whole run (never autoreleased); main thread only.

@@ -183,31 +183,11 @@ protected:
 
     PixelBuffer draw(Scene* scene, bool copies)
     {
-        std::string error;
-        auto renderer = SdlRenderer::createOffscreen(960, 640, &error);
-        EXPECT_NE(renderer, nullptr) << error;
-        PixelBuffer image;
-        if (!renderer)
-            return image;
-        renderer->setPlainQuadCopies(copies);
-        renderer->setDesignResolution(480, 320);
-        Director::getInstance()->setRenderer(renderer.get());
-        if (_marks != nullptr)
-            paintMarks();
-        renderer->beginFrame(RenderColor{90, 110, 90, 255});
-        scene->visit(renderer.get(), AffineTransform::identity(), 0);
-        renderer->readPixels(image.rgba, image.width, image.height);
-        renderer->endFrame();
-        Director::getInstance()->setRenderer(nullptr);
-        return image;
-    }
-
-    static void save(const PixelBuffer& image, const std::string& name)
-    {
-        const std::filesystem::path folder = std::filesystem::path(VELLUM_ASSET_DIR).parent_path() / "screens";
-        std::filesystem::create_directories(folder);
-        std::string error;
-        EXPECT_TRUE(ImageCodec::savePng(image, (folder / (name + ".png")).string(), &error)) << error;
+        return drawOffscreenFrame(scene, RenderColor{90, 110, 90, 255}, [&](SdlRenderer& renderer) {
+            renderer.setPlainQuadCopies(copies);
+            if (_marks != nullptr)
+                paintMarks();
+        });
     }
 
     RenderTexture* _marks = nullptr;
@@ -224,8 +204,8 @@ TEST_F(PlainQuadPictureTest, CopiesDrawTheSamePictureAsTriangles)
     ASSERT_EQ(triangles.width, 960);
     ASSERT_EQ(copies.width, triangles.width);
     ASSERT_EQ(copies.height, triangles.height);
-    save(triangles, "plain-quads-as-triangles");
-    save(copies, "plain-quads-as-copies");
+    saveScreen(triangles, "plain-quads-as-triangles");
+    saveScreen(copies, "plain-quads-as-copies");
 
     // Each pixel alike within a small tolerance, allowing for the copy's texels and edges
     // landing up to a pixel away from the triangles' (they round sub-pixel positions and
@@ -260,7 +240,7 @@ TEST_F(PlainQuadPictureTest, CopiesDrawTheSamePictureAsTriangles)
             p[3] = 255;
         }
     }
-    save(difference, "plain-quads-difference");
+    saveScreen(difference, "plain-quads-difference");
     EXPECT_LT(unlike, width * height / 1000);
 }
 

@@ -7,15 +7,20 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/MainThreadQueue.h"
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/AssetErrors.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Assets from the fixtures folder, content scale 1, empty caches before and after.
@@ -78,4 +83,36 @@ inline engine::RenderVertex vertex(float x, float y, engine::RenderColor c, floa
     result.u = u;
     result.v = v;
     return result;
+}
+
+// The scene drawn once by a fresh software renderer of the desktop window's size (960 x 640,
+// design 480 x 320) over the clear colour, read back. `prepare` sets the renderer up, and may
+// draw into render textures, before the frame begins.
+inline engine::PixelBuffer drawOffscreenFrame(engine::Scene* scene, engine::RenderColor clear,
+                                              const std::function<void(engine::SdlRenderer&)>& prepare)
+{
+    std::string error;
+    auto renderer = engine::SdlRenderer::createOffscreen(960, 640, &error);
+    EXPECT_NE(renderer, nullptr) << error;
+    engine::PixelBuffer image;
+    if (!renderer)
+        return image;
+    renderer->setDesignResolution(480, 320);
+    engine::Director::getInstance()->setRenderer(renderer.get());
+    prepare(*renderer);
+    renderer->beginFrame(clear);
+    scene->visit(renderer.get(), engine::AffineTransform::identity(), 0);
+    renderer->readPixels(image.rgba, image.width, image.height);
+    renderer->endFrame();
+    engine::Director::getInstance()->setRenderer(nullptr);
+    return image;
+}
+
+// Saves a picture as build-test/screens/<name>.png, for a look.
+inline void saveScreen(const engine::PixelBuffer& image, const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::path(VELLUM_ASSET_DIR).parent_path() / "screens";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    EXPECT_TRUE(engine::ImageCodec::savePng(image, (folder / (name + ".png")).string(), &error)) << error;
 }

@@ -241,3 +241,13 @@ TEST(ImageCodecTest, JpegAndPngDecodeFromBytesAndGarbageDoesNot)
     EXPECT_FALSE(ImageCodec::decodeFile("/no/such/image.png", none, &error));
     EXPECT_NE(error.find("/no/such/image.png"), std::string::npos);
 }
+
+// The desktop loop waits out each frame itself unless showing it waits for the display; a
+// drawing into memory never does, so claiming it would run the loop flat out.
+TEST(RendererPixels, ASurfaceOfOurOwnNeverClaimsToWaitForTheDisplay)
+{
+    auto renderer = SdlRenderer::createOffscreen(64, 32);
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FALSE(renderer->presentsWithVsync());
+    EXPECT_EQ(renderer->driverName(), "software");
+}

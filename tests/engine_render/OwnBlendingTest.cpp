@@ -1,0 +1,137 @@
+// Small pictures copied tinted, faded or scaled (smoke and other particles) and see-through
+// fills (the shade behind a popup) are drawn by the software renderer itself: the picture
+// must be the one SDL's own copies and fills give.
+#include "RenderTestSupport.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// A small picture whose texels differ in colour and alpha, from clear to opaque.
+Texture* patternTexture()
+{
+    PixelBuffer pixels;
+    pixels.allocate(20, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            std::uint8_t* p = pixels.rgba.data() + (static_cast<std::size_t>(y) * 20 + x) * 4;
+            p[0] = static_cast<std::uint8_t>(x * 13);
+            p[1] = static_cast<std::uint8_t>(255 - y * 21);
+            p[2] = static_cast<std::uint8_t>((x * y * 7) % 256);
+            p[3] = static_cast<std::uint8_t>(x == 0 ? 0 : x == 19 ? 255 : (x * 37 + y * 11) % 256);
+        }
+    }
+    Image image;
+    image.initWithPixels(std::move(pixels));
+    return TextureCache::getInstance()->addImage(&image, "test-pattern");
+}
+
+class OwnBlendingTest : public RenderTest {
+protected:
+    // A car's smoke over a patterned ground, some puffs past the window's edges, with
+    // additive sparks and tinted, faded, scaled and unscaled copies of a patterned picture,
+    // under a popup's shade, a faint additive glow and a shade hanging off the window.
+    Scene* smokeScene()
+    {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        for (int i = 0; i < 6; ++i) {
+            ColorLayer* stripe = ColorLayer::create(Color4B(static_cast<std::uint8_t>(40 * i), 90,
+                                                            static_cast<std::uint8_t>(200 - 30 * i), 255),
+                                                    80.0f, 320.0f);
+            stripe->setPosition(80.0f * i, 0.0f);
+            scene->addChild(stripe);
+        }
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+        Texture* disc = ParticleSystem::getDefaultTexture();
+        for (int i = 0; i < 160; ++i) {
+            Sprite* puff = Sprite::createWithTexture(disc);
+            puff->setScale((20.0f + 40.0f * unit(random)) / 16.0f);
+            puff->setPosition(-20.0f + 520.0f * unit(random), -20.0f + 360.0f * unit(random));
+            const auto grey = static_cast<std::uint8_t>(190 + 20 * unit(random));
+            puff->setColor(Color3B(grey, grey, static_cast<std::uint8_t>(grey - 10)));
+            puff->setOpacity(static_cast<std::uint8_t>(20 + 235 * unit(random)));
+            if (i % 10 == 3)
+                puff->setBlendFunc(BlendFunc::ADDITIVE);
+            scene->addChild(puff);
+        }
+        Texture* pattern = patternTexture();
+        for (int i = 0; i < 12; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(pattern);
+            sprite->setScale(i % 3 == 0 ? 0.5f : 0.5f + 0.4f * i);
+            sprite->setPosition(30.0f + 36.0f * i, 40.0f + 20.0f * (i % 4));
+            sprite->setColor(Color3B(255, static_cast<std::uint8_t>(100 + 12 * i), 200));
+            sprite->setOpacity(static_cast<std::uint8_t>(i % 2 == 0 ? 255 : 120));
+            if (i % 5 == 4)
+                sprite->setBlendFunc(BlendFunc::ADDITIVE);
+            scene->addChild(sprite);
+        }
+        // A board stretched from a small piece, as menus draw them.
+        Sprite* board = Sprite::createWithTexture(pattern);
+        board->setScaleX(17.0f);
+        board->setScaleY(21.0f);
+        board->setPosition(250.0f, 170.0f);
+        scene->addChild(board);
+        scene->addChild(ColorLayer::create(Color4B(10, 20, 30, 160)));
+        ColorLayer* glow = ColorLayer::create(Color4B(200, 120, 40, 70), 200.0f, 100.0f);
+        glow->setPosition(100.5f, 150.25f);
+        glow->setBlendFunc(BlendFunc::ADDITIVE);
+        scene->addChild(glow);
+        ColorLayer* hanging = ColorLayer::create(Color4B(255, 255, 255, 33), 300.0f, 120.0f);
+        hanging->setPosition(330.0f, -40.0f);
+        scene->addChild(hanging);
+        return scene;
+    }
+
+    static PixelBuffer draw(Scene* scene, bool own)
+    {
+        return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255},
+                                  [own](SdlRenderer& renderer) { renderer.setOwnBlending(own); });
+    }
+};
+
+} // namespace
+
+TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
+{
+    Scene* scene = smokeScene();
+    const PixelBuffer sdl = draw(scene, false);
+    const PixelBuffer own = draw(scene, true);
+    ASSERT_EQ(sdl.width, 960);
+    ASSERT_EQ(own.width, sdl.width);
+    ASSERT_EQ(own.height, sdl.height);
+    saveScreen(sdl, "own-blending-by-sdl");
+    saveScreen(own, "own-blending-own");
+
+    // Same arithmetic, same texels, so the same pixels; a few may differ where SDL would round
+    // a clipped copy's texels otherwise. A wrong tint, blend, rounding or position changes
+    // whole areas.
+    int unlike = 0, worst = 0;
+    PixelBuffer difference;
+    difference.allocate(own.width, own.height);
+    for (std::size_t i = 0; i < own.rgba.size(); i += 4) {
+        int pixel = 0;
+        for (int k = 0; k < 4; ++k)
+            pixel = std::max(pixel, std::abs(int{own.rgba[i + k]} - int{sdl.rgba[i + k]}));
+        unlike += pixel > 0;
+        worst = std::max(worst, pixel);
+        difference.rgba[i] = difference.rgba[i + 1] = difference.rgba[i + 2] =
+            static_cast<std::uint8_t>(std::min(255, pixel * 16));
+        difference.rgba[i + 3] = 255;
+    }
+    saveScreen(difference, "own-blending-difference");
+    EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
+}
