@@ -39,16 +39,13 @@ inline const std::vector<LayoutException>& layoutExceptions()
          "the longest level name and \"Stage Passed!\" measure two lines in the TrueType font at 30; the top "
          "title 20 below the board's top then reaches above the screen"},
         {"unlocked-achievement", {"outside: image icons/board-title.png in TitleLayer in UnlockedAchievementPopupLayer"},
-         "a long achievement title measures three lines in the TrueType font at 30; the title centred 20 below "
+         "a long achievement title measures two or more lines in the TrueType font at 30; the title centred 20 below "
          "the board's top then reaches above the screen"},
-        {"unlocked-car", {"outside:", "in TitleLayer in UnlockedCarPopupLayer"},
-         "a long car make measures three lines in the TrueType font at 30; the title centred 20 below the "
-         "board's top, with its text at the top of the measured box, then reaches above the screen"},
         {"unlocked-achievement", {"outside: sprite sunburst.png in UnlockedAchievementPopupLayer"},
          "the sunburst turns for ever at scale 1.5 behind the board; its rays are meant to run past the board "
          "and the screen"},
         {"lesson-menu", {"outside:", "in TitleLayer in ExitGamePopupLayer"},
-         "\"Have you finished practicing?\" measures three lines in the TrueType font at 30 on the 250-wide "
+         "\"Have you finished practicing?\" measures two lines in the TrueType font at 30 on the 250-wide "
          "board; the title centred 10 below the board's top, with its text at the top of the measured box, then "
          "reaches above the screen"},
         {"stages-page", {"hidden: label \"Mission", "under sprite lock.png in ChooseStageScene"},
@@ -69,12 +66,6 @@ inline const std::vector<LayoutException>& layoutExceptions()
         {"lessons", {"covered: label \"Driving School\" in SceneTitleLayer", "under touchable layout"},
          "the upper lesson items are 100 tall at the centre's y + 80, reaching 30 below the top edge, into the "
          "heading's text"},
-        {"other-apps", {"text: label \"Visit Quindle Studios Facebook Page\"", "leaves image button.png"},
-         "the button is the screen's width - 150 wide and its caption is in the TrueType font at 22, which our "
-         "copy of that font sets 12 wider"},
-        {"store-locked", {"hidden: label \"Unlocked at", "under sprite lock.png in ItemLockedPopupLayer"},
-         "the lock sits on the board's top-left corner, over the first line of a three-line title of the "
-         "left-hand option"},
         {"high-scores", {"hidden: label \"Achieved", "under sprite stage-3.png in HighScoresScene"},
          "the three-star badge stands 5 above a progress item's bottom at z 10, and the two-line subtitle, "
          "centred on its title's top edge 25 below the item, reaches 3 above it: any badge covers its first line"},
@@ -90,19 +81,16 @@ inline const std::vector<LayoutException>& layoutExceptions()
         {"home-rating", {"outside: image icons/board-title.png in TitleLayer in RatingPopupLayer"},
          "\"Do you want to rate the game?\" measures two lines in the TrueType font at 30; centred 10 below the "
          "board's top it reaches above the screen"},
-        {"home-rating", {"text: label \"Don't remind me again\"", "leaves image button.png in RatingPopupLayer"},
-         "the answer buttons are 200 wide and their captions are in the TrueType font at 22, which our copy of "
-         "that font sets 18 wider"},
-        {"facebook", {"label \"Share game on facebook\" in FacebookPopupLayer"},
-         "the share button is 230 wide and its caption is in the TrueType font at 22, which our copy of that "
-         "font sets 6 wider, so it reaches under the icon on the button's left edge"},
         {"mission-", {"outside: image icons/board-title.png in TitleLayer in InstructionsPopupLayer"},
          "a mission title measures two or more lines in the TrueType font at 30 on the 250-wide board; its board, "
          "20 below the top of a 270- or 310-tall popup board, then reaches above the screen (the text, centred "
          "on it, stays on the screen)"},
         {"lesson-menu", {"text over text: label \"Have you finished practicing?\"", "\"Are you sure you want to end"},
-         "the question stands 40 below the title's centre, and the title measures three lines in the TrueType "
+         "the question stands 40 below the title's centre, and the title measures two lines in the TrueType "
          "font at 30 on the 250-wide board, so its two drawn lines reach into the question"},
+        {"lesson-menu", {"text: label \"Are you sure you want to end", "leaves image icons/board-title.png in TitleLayer"},
+         "the question stands 40 below the title's centre, and the two-line title's board, 90 tall, reaches 45 "
+         "below it, so the question's first line starts on the board"},
         {"mission-", {"outside: label \"Mission", "Don't let the security guards", "in TitleLayer in InstructionsPopupLayer"},
          "this survival title takes three lines even in the title font on the 250-wide board; centred 20 below "
          "the top of the 310-tall demonstration board (295 on the screen) its first line reaches above the screen"},
