@@ -152,6 +152,17 @@ protected:
         return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255},
                                   [own](SdlRenderer& renderer) { renderer.setOwnBlending(own); });
     }
+
+    // The second frame, the turns of the first seen once already.
+    static PixelBuffer drawSecondFrame(Scene* scene, bool own)
+    {
+        return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255}, [own, scene](SdlRenderer& renderer) {
+            renderer.setOwnBlending(own);
+            renderer.beginFrame(RenderColor{30, 30, 30, 255});
+            scene->visit(&renderer, AffineTransform::identity(), 0);
+            renderer.endFrame();
+        });
+    }
 };
 
 } // namespace
@@ -177,8 +188,8 @@ TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
 TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
 {
     Scene* scene = turnedScene();
-    const PixelBuffer sdl = draw(scene, false);
-    const PixelBuffer own = draw(scene, true);
+    const PixelBuffer sdl = drawSecondFrame(scene, false);
+    const PixelBuffer own = drawSecondFrame(scene, true);
     ASSERT_EQ(own.width, sdl.width);
     ASSERT_EQ(own.height, sdl.height);
     saveScreen(sdl, "own-turned-by-sdl");
