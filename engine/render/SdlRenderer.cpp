@@ -340,6 +340,17 @@ RenderVertex midpoint(const RenderVertex& a, const RenderVertex& b)
     return m;
 }
 
+// Whether the quad's corners lie wholly outside the rectangle, a pixel's rounding apart.
+bool liesOutside(const SDL_Rect& area, const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
+                 const RenderVertex& d)
+{
+    constexpr float Margin = 2.0f;
+    const float left = std::min({a.x, b.x, c.x, d.x}), right = std::max({a.x, b.x, c.x, d.x});
+    const float top = std::min({a.y, b.y, c.y, d.y}), bottom = std::max({a.y, b.y, c.y, d.y});
+    return right + Margin < static_cast<float>(area.x) || left - Margin > static_cast<float>(area.x + area.w) ||
+           bottom + Margin < static_cast<float>(area.y) || top - Margin > static_cast<float>(area.y + area.h);
+}
+
 } // namespace
 
 void SdlRenderer::addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
@@ -392,6 +403,11 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
     if (quad.kind == PlainQuad::Kind::Fill)
         return fill(destination, quad.color);
+    // SDL turns the whole picture before clipping it: one wholly outside the output (people
+    // and things of the level beyond the window) costs as much as one inside. Skipped with
+    // our own copies, SDL's being the reference they are checked against.
+    if (!quad.upright() && drawsOwnBlends() && liesOutside(clipRect(), a, b, c, d))
+        return true;
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
     if (drawTintedCopy(texture, source, destination, quad))
         return true;

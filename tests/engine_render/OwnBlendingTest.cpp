@@ -124,6 +124,15 @@ protected:
                 sprite->setBlendFunc(BlendFunc::ADDITIVE);
             scene->addChild(sprite);
         }
+        // Corners 10 pixels inside each edge, and one wholly outside.
+        const float edges[][2] = {{495.0f, 100.0f}, {200.0f, 338.0f}, {-15.0f, 250.0f}, {300.0f, -18.0f}, {530.0f, 40.0f}};
+        for (const auto& at : edges) {
+            Sprite* sprite = Sprite::createWithTexture(pattern);
+            sprite->setScale(4.0f);
+            sprite->setRotation(61.0f);
+            sprite->setPosition(at[0], at[1]);
+            scene->addChild(sprite);
+        }
         return scene;
     }
 
