@@ -2,7 +2,8 @@
 // desktop window), drawn through SDL's software renderer and through the headless backend;
 // and one frame of a race as the game draws it (background, tyre marks, cars and people,
 // HUD text, a tinting colour layer), through the software renderer's copy and fill calls and,
-// for comparison, as triangles only.
+// for comparison, as triangles only; a car's smoke and a crack over a popup's board, drawn by
+// the software renderer itself and, for comparison, by SDL.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "engine/director/Director.h"
@@ -25,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <random>
@@ -240,8 +242,9 @@ Scene* smokeScene()
     return scene;
 }
 
-// Argument: 1 draws the tinted, scaled copies ourselves, 0 leaves them to SDL.
-void BM_SoftwareRendererSmokeFrame(benchmark::State& state)
+// The scene's frames at content scale 2, argument 1 with the copies and fills the software
+// renderer draws itself, 0 with them left to SDL.
+void drawOwnOrSdlFrames(benchmark::State& state, Scene* (*build)())
 {
     auto renderer = SdlRenderer::createOffscreen(960, 640);
     if (!renderer) {
@@ -250,9 +253,39 @@ void BM_SoftwareRendererSmokeFrame(benchmark::State& state)
     }
     renderer->setOwnBlending(state.range(0) != 0);
     Director::getInstance()->setContentScaleFactor(2.0f);
-    drawSceneFrames(state, *renderer, smokeScene());
+    drawSceneFrames(state, *renderer, build());
     Director::getInstance()->setContentScaleFactor(1.0f);
 }
+
+// Argument: 1 draws the tinted, scaled copies ourselves, 0 leaves them to SDL.
+void BM_SoftwareRendererSmokeFrame(benchmark::State& state) { drawOwnOrSdlFrames(state, smokeScene); }
+
+// A crack over the game-over board: a 520-texel picture, thin lines on see-through, scaled
+// to 780 pixels, turned and faded, over the shaded race.
+Scene* crackScene()
+{
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(backgroundTexture());
+    background->setPosition(240.0f, 160.0f);
+    scene->addChild(background);
+    scene->addChild(ColorLayer::create(Color4B(0, 0, 0, 120)));
+    Texture* crack = cachedTexture("bench-crack", 520, 520, [](int x, int y, std::uint8_t* p) {
+        const int dx = x - 260, dy = y - 260;
+        const bool line = std::abs(dx - dy) < 4 || std::abs(dx + 2 * dy) < 5 || (dx * dx + dy * dy) % 9000 < 300;
+        p[0] = p[1] = p[2] = static_cast<std::uint8_t>(40 + (x + y) % 60);
+        p[3] = line ? 230 : 0;
+    });
+    Sprite* sprite = Sprite::createWithTexture(crack);
+    sprite->setScale(1.5f);
+    sprite->setRotation(143.0f);
+    sprite->setOpacity(200);
+    sprite->setPosition(240.0f, 160.0f);
+    scene->addChild(sprite);
+    return scene;
+}
+
+// Argument: 1 draws the turned copy ourselves, 0 leaves it to SDL.
+void BM_SoftwareRendererCrackFrame(benchmark::State& state) { drawOwnOrSdlFrames(state, crackScene); }
 
 void BM_SoftwareRendererFrame(benchmark::State& state)
 {
@@ -277,4 +310,5 @@ BENCHMARK(BM_SoftwareRendererFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMilliseco
 // Argument: 1 draws plain quads through SDL's copy and fill calls, 0 as triangles only.
 BENCHMARK(BM_SoftwareRendererRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SoftwareRendererSmokeFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareRendererCrackFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessFrame)->Arg(0)->Arg(30)->Unit(benchmark::kMicrosecond);

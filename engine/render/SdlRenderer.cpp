@@ -340,6 +340,17 @@ RenderVertex midpoint(const RenderVertex& a, const RenderVertex& b)
     return m;
 }
 
+// Whether the quad's corners lie wholly outside the rectangle, a pixel's rounding apart.
+bool liesOutside(const SDL_Rect& area, const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
+                 const RenderVertex& d)
+{
+    constexpr float Margin = 2.0f;
+    const float left = std::min({a.x, b.x, c.x, d.x}), right = std::max({a.x, b.x, c.x, d.x});
+    const float top = std::min({a.y, b.y, c.y, d.y}), bottom = std::max({a.y, b.y, c.y, d.y});
+    return right + Margin < static_cast<float>(area.x) || left - Margin > static_cast<float>(area.x + area.w) ||
+           bottom + Margin < static_cast<float>(area.y) || top - Margin > static_cast<float>(area.y + area.h);
+}
+
 } // namespace
 
 void SdlRenderer::addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c,
@@ -392,8 +403,13 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
     if (quad.kind == PlainQuad::Kind::Fill)
         return fill(destination, quad.color);
+    // SDL turns the whole picture before clipping it: one wholly outside the output (people
+    // and things of the level beyond the window) costs as much as one inside. Skipped with
+    // our own copies, SDL's being the reference they are checked against.
+    if (!quad.upright() && drawsOwnBlends() && liesOutside(clipRect(), a, b, c, d))
+        return true;
     const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
-    if (quad.upright() && drawTintedCopy(texture, source, destination, quad.color))
+    if (drawTintedCopy(texture, source, destination, quad))
         return true;
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
@@ -440,13 +456,14 @@ bool SdlRenderer::drawOwnFill(const SDL_Rect& area, RenderColor color, bool addi
 }
 
 bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
-                                 RenderColor color)
+                                 const PlainQuad& quad)
 {
     if (!drawsOwnBlends() || !_scaledPictures)
         return false;
+    const RenderColor color = quad.color;
     const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
     const bool scaled = source.w != destination.w || source.h != destination.h;
-    if (!tinted && !scaled)
+    if (quad.upright() && !tinted && !scaled)
         return false; // SDL's plain copy is quick
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(texture, &mode);
@@ -455,11 +472,13 @@ bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, c
     int access = SDL_TEXTUREACCESS_STATIC;
     if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_TARGET)
         return false; // what is drawn into it changes without an upload
-    const ScaledPictures::Picture* picture = _scaledPictures->scaled(texture, source, destination.w, destination.h);
+    const ScaledPictures::Picture* picture =
+        quad.upright() ? _scaledPictures->scaled(texture, source, destination.w, destination.h)
+                       : _scaledPictures->turned(texture, source, destination.w, destination.h, quad.angle, quad.flipX);
     if (picture == nullptr)
         return false;
     SDL_RenderFlush(_renderer); // what was drawn before lies below
-    TintedCopy::draw(_surface, clipRect(), destination.x, destination.y, *picture, color,
+    TintedCopy::draw(_surface, clipRect(), destination.x + picture->x, destination.y + picture->y, *picture, color,
                      mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha);
     return true;
 }

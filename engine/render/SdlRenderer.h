@@ -26,6 +26,7 @@ namespace engine {
 // by the software renderer into a memory surface of the window's size when it opened, and
 // copied onto the window's own surface to be shown (scaled should the window change size).
 class ScaledPictures;
+struct PlainQuad;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -64,9 +65,9 @@ public:
     void setPlainQuadCopies(bool on) { _plainQuadCopies = on; }
     bool plainQuadCopies() const { return _plainQuadCopies; }
 
-    // Into a surface of our own, pictures copied tinted, or see-through at another size
-    // (particles, the stretched pieces of menu boards), are drawn by us from pictures scaled
-    // once per size (ScaledPictures,
+    // Into a surface of our own, pictures copied tinted, turned, or see-through at another size
+    // (particles, the stretched pieces of menu boards, a crack over a board), are drawn by us
+    // from pictures scaled and turned once per size and turn (ScaledPictures,
     // TintedCopy), and see-through fills too (BlendedFill), with SDL's arithmetic: SDL's own
     // such copies and fills cost several times as much. On by default; off leaves them to
     // SDL (the reference ours are checked against).
@@ -100,10 +101,10 @@ private:
     // Fills the area ourselves in a see-through colour, blended or added, when we can; false
     // (nothing drawn) otherwise.
     bool drawOwnFill(const SDL_Rect& area, RenderColor color, bool additive);
-    // Draws the plain copy of `source` into `destination` ourselves when it is one SDL draws
-    // slowly and we can; false (nothing drawn) otherwise.
+    // Draws the plain copy of `source` into `destination` (turned and flipped as the quad is)
+    // ourselves when it is one SDL draws slowly and we can; false (nothing drawn) otherwise.
     bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
-                        RenderColor color);
+                        const PlainQuad& quad);
     // Collects a triangle with its own vertices, split first when too large for SDL.
     void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
                             int depth);

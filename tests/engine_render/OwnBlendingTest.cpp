@@ -1,6 +1,6 @@
-// Small pictures copied tinted, faded or scaled (smoke and other particles) and see-through
-// fills (the shade behind a popup) are drawn by the software renderer itself: the picture
-// must be the one SDL's own copies and fills give.
+// Small pictures copied tinted, faded or scaled (smoke and other particles), turned pictures
+// (a crack over a board) and see-through fills (the shade behind a popup) are drawn by the
+// software renderer itself: the picture must be the one SDL's own copies and fills give.
 #include "RenderTestSupport.h"
 
 #include "engine/particles/ParticleSystem.h"
@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 
 using namespace engine;
 
@@ -40,13 +41,9 @@ Texture* patternTexture()
 
 class OwnBlendingTest : public RenderTest {
 protected:
-    // A car's smoke over a patterned ground, some puffs past the window's edges, with
-    // additive sparks and tinted, faded, scaled and unscaled copies of a patterned picture,
-    // under a popup's shade, a faint additive glow and a shade hanging off the window.
-    Scene* smokeScene()
+    // A patterned ground of six coloured stripes.
+    static void addStripes(Scene* scene)
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
         for (int i = 0; i < 6; ++i) {
             ColorLayer* stripe = ColorLayer::create(Color4B(static_cast<std::uint8_t>(40 * i), 90,
                                                             static_cast<std::uint8_t>(200 - 30 * i), 255),
@@ -54,6 +51,16 @@ protected:
             stripe->setPosition(80.0f * i, 0.0f);
             scene->addChild(stripe);
         }
+    }
+
+    // A car's smoke over a patterned ground, some puffs past the window's edges, with
+    // additive sparks and tinted, faded, scaled and unscaled copies of a patterned picture,
+    // under a popup's shade, a faint additive glow and a shade hanging off the window.
+    Scene* smokeScene()
+    {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        addStripes(scene);
         std::mt19937 random(11);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         Texture* disc = ParticleSystem::getDefaultTexture();
@@ -96,10 +103,74 @@ protected:
         return scene;
     }
 
+    // Large patterned pictures turned at many angles, scaled, flipped, tinted, faded and
+    // added, some past the window's edges, over stripes.
+    Scene* turnedScene()
+    {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        addStripes(scene);
+        Texture* pattern = patternTexture();
+        const float angles[] = {37.0f, -123.0f, 90.0f, 180.0f, 271.0f, 12.5f, -45.0f, 333.0f, 200.0f};
+        for (int i = 0; i < 9; ++i) {
+            Sprite* sprite = Sprite::createWithTexture(pattern);
+            sprite->setScale(i % 3 == 0 ? 1.0f : 2.0f + 1.5f * i);
+            sprite->setRotation(angles[i]);
+            sprite->setFlippedX(i % 4 == 1);
+            sprite->setPosition(-10.0f + 60.0f * i, 30.0f + 45.0f * (i % 5));
+            sprite->setColor(Color3B(255, static_cast<std::uint8_t>(120 + 15 * i), 220));
+            sprite->setOpacity(static_cast<std::uint8_t>(i % 2 == 0 ? 255 : 110));
+            if (i % 4 == 3)
+                sprite->setBlendFunc(BlendFunc::ADDITIVE);
+            scene->addChild(sprite);
+        }
+        // Corners 10 pixels inside each edge, and one wholly outside.
+        const float edges[][2] = {{495.0f, 100.0f}, {200.0f, 338.0f}, {-15.0f, 250.0f}, {300.0f, -18.0f}, {530.0f, 40.0f}};
+        for (const auto& at : edges) {
+            Sprite* sprite = Sprite::createWithTexture(pattern);
+            sprite->setScale(4.0f);
+            sprite->setRotation(61.0f);
+            sprite->setPosition(at[0], at[1]);
+            scene->addChild(sprite);
+        }
+        return scene;
+    }
+
+    // Every pixel of `own` against `sdl`: how many differ, and the most any channel does.
+    static std::pair<int, int> compare(const PixelBuffer& own, const PixelBuffer& sdl, const std::string& name)
+    {
+        int unlike = 0, worst = 0;
+        PixelBuffer difference;
+        difference.allocate(own.width, own.height);
+        for (std::size_t i = 0; i < own.rgba.size(); i += 4) {
+            int pixel = 0;
+            for (int k = 0; k < 4; ++k)
+                pixel = std::max(pixel, std::abs(int{own.rgba[i + k]} - int{sdl.rgba[i + k]}));
+            unlike += pixel > 0;
+            worst = std::max(worst, pixel);
+            difference.rgba[i] = difference.rgba[i + 1] = difference.rgba[i + 2] =
+                static_cast<std::uint8_t>(std::min(255, pixel * 16));
+            difference.rgba[i + 3] = 255;
+        }
+        saveScreen(difference, name + "-difference");
+        return {unlike, worst};
+    }
+
     static PixelBuffer draw(Scene* scene, bool own)
     {
         return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255},
                                   [own](SdlRenderer& renderer) { renderer.setOwnBlending(own); });
+    }
+
+    // The second frame, the turns of the first seen once already.
+    static PixelBuffer drawSecondFrame(Scene* scene, bool own)
+    {
+        return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255}, [own, scene](SdlRenderer& renderer) {
+            renderer.setOwnBlending(own);
+            renderer.beginFrame(RenderColor{30, 30, 30, 255});
+            scene->visit(&renderer, AffineTransform::identity(), 0);
+            renderer.endFrame();
+        });
     }
 };
 
@@ -119,19 +190,22 @@ TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
     // Same arithmetic, same texels, so the same pixels; a few may differ where SDL would round
     // a clipped copy's texels otherwise. A wrong tint, blend, rounding or position changes
     // whole areas.
-    int unlike = 0, worst = 0;
-    PixelBuffer difference;
-    difference.allocate(own.width, own.height);
-    for (std::size_t i = 0; i < own.rgba.size(); i += 4) {
-        int pixel = 0;
-        for (int k = 0; k < 4; ++k)
-            pixel = std::max(pixel, std::abs(int{own.rgba[i + k]} - int{sdl.rgba[i + k]}));
-        unlike += pixel > 0;
-        worst = std::max(worst, pixel);
-        difference.rgba[i] = difference.rgba[i + 1] = difference.rgba[i + 2] =
-            static_cast<std::uint8_t>(std::min(255, pixel * 16));
-        difference.rgba[i + 3] = 255;
-    }
-    saveScreen(difference, "own-blending-difference");
+    const auto [unlike, worst] = compare(own, sdl, "own-blending");
+    EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
+}
+
+TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
+{
+    Scene* scene = turnedScene();
+    const PixelBuffer sdl = drawSecondFrame(scene, false);
+    const PixelBuffer own = drawSecondFrame(scene, true);
+    ASSERT_EQ(own.width, sdl.width);
+    ASSERT_EQ(own.height, sdl.height);
+    saveScreen(sdl, "own-turned-by-sdl");
+    saveScreen(own, "own-turned-own");
+    // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along an
+    // edge or a rounding apart at most. A turn the wrong way, a missed flip or a shifted
+    // picture changes whole areas.
+    const auto [unlike, worst] = compare(own, sdl, "own-turned");
     EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
 }
