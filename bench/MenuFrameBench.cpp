@@ -2,7 +2,8 @@
 // 960 x 640, as the desktop game shows them: every screen from home on, the coin store's
 // locked-item and purchase popups over home, and the pause menu over the first stage of every
 // level and game type. Reported for the screen where each figure is worst, as CPU time of the
-// process per frame. VELLUM_BENCH_VERBOSE=1 lists every screen.
+// process per frame. VELLUM_BENCH_VERBOSE=1 lists every screen; VELLUM_BENCH_SCREEN=<text>
+// measures only the screens whose name holds that text (to profile one).
 //
 // Goal on the reference machine: every screen and popup <= 8 ms.
 
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -57,13 +59,16 @@ public:
         : _game(game)
         , _software(software)
         , _verbose(std::getenv("VELLUM_BENCH_VERBOSE") != nullptr)
+        , _only(std::getenv("VELLUM_BENCH_SCREEN") != nullptr ? std::getenv("VELLUM_BENCH_SCREEN") : "")
     {
     }
+
+    bool wanted(const std::string& name) const { return name.find(_only) != std::string::npos; }
 
     // Runs the scene, lets it settle, `prepare` puts up what goes over it, then its frames.
     void measure(const std::string& name, engine::Scene* scene, const std::function<bool()>& prepare = nullptr)
     {
-        if (scene == nullptr)
+        if (scene == nullptr || !wanted(name))
             return;
         engine::Director::getInstance()->replaceScene(scene);
         _game.harness().stepSeconds(SettleSeconds);
@@ -96,6 +101,7 @@ private:
     Game& _game;
     engine::SdlRenderer& _software;
     bool _verbose;
+    std::string _only;
 };
 
 // A popup put up over the running scene the way its callers do.
@@ -148,7 +154,7 @@ void BM_EveryMenuFrame(benchmark::State& state)
             for (Model::GameType type : {Model::GameType::TimeTrial, Model::GameType::Demolition,
                                          Model::GameType::BurnOut, Model::GameType::Survival}) {
                 const std::vector<Model::Stage> stages = game.stages(level, type);
-                if (stages.empty())
+                if (stages.empty() || !run.wanted("pause menu " + stages.front().Code()))
                     continue;
                 RaceScene* race = game.start(type, level, stages.front());
                 if (race == nullptr)
