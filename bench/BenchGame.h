@@ -100,6 +100,23 @@ public:
     // Closes the mission popup as its "Ok" does and lets the traffic light go green.
     void play(RaceScene& race)
     {
+        dismissMission(race);
+        _harness->stepSeconds(5.0f);
+    }
+
+    // Closes the mission popup and runs frames only until the light goes green (at most five
+    // seconds): a survival's chasers may catch a car left standing longer, ending the attempt.
+    void playUntilGreen(RaceScene& race)
+    {
+        dismissMission(race);
+        constexpr int MostFrames = 5 * 60;
+        for (int i = 0; i < MostFrames && race.getGameState() != Model::GameState::Playing; ++i)
+            _harness->step();
+    }
+
+private:
+    void dismissMission(RaceScene& race)
+    {
         LevelLayer* level = race.getLevelLayer();
         std::vector<engine::Node*> popups;
         for (engine::Node* child : level->getChildren()) {
@@ -110,10 +127,8 @@ public:
             popup->removeFromParentAndCleanup(true);
             level->onMissionStatementDismissedCallback();
         }
-        _harness->stepSeconds(5.0f);
     }
 
-private:
     Repository::ClientLevelRepository repository() const
     {
         return Repository::ClientLevelRepository{ApplicationConfiguration::DatabaseName(),

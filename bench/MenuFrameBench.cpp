@@ -29,6 +29,7 @@
 #include "game/level/LevelLayerFactory.h"
 #include "game/look/VisualizationManager.h"
 #include "game/popups/PopupLayer.h"
+#include "game/popups/UnlockedAchievementPopupLayer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,7 +148,18 @@ void BM_EveryMenuFrame(benchmark::State& state)
                 engine::Size(350, 280), item, Model::GameType::TimeTrial, VisualizationManager::PopupBackgroundColor(),
                 [](bool, const QuindleStudios::Vellum2d::Client::Model::GameStatistic&) {}));
         });
-        // The pause menu over a race, opened with the back key as a player opens it.
+        // As a race shows it when an attempt earns one, its rays turning behind the board.
+        run.measure("unlocked-achievement popup", HomeScene::createScene(), [] {
+            Model::Achievement achievement;
+            achievement.SetTitle("Survival Rookie");
+            achievement.SetDescription("You had your first death");
+            achievement.SetBonusPercentage(500);
+            return showOverRunningScene(UnlockedAchievementPopupLayer::create(
+                engine::Size(390, 270), {achievement}, VisualizationManager::PopupBackgroundColor(), [] {}));
+        });
+        // The pause menu over a race, opened with the back key as a player opens it. Where a
+        // survival's chasers have caught the standing car by then, the game-over popup shows
+        // instead, with the first such attempt's achievement over it.
         for (const Model::Level& level : game.levels()) {
             if (!LevelLayerFactory::getInstance()->hasLevelClass(level.Code()))
                 continue;

@@ -167,7 +167,7 @@ private:
         _race = _game.start(_choice.type, _choice.level, _choice.stage);
         if (!ready())
             return;
-        _game.play(*_race);
+        _game.playUntilGreen(*_race);
         _drive.begin(_game.harness(), *_race->getLevelLayer());
     }
 
