@@ -332,8 +332,8 @@ std::vector<std::string> LayoutInspector::unexpected(const std::vector<std::stri
         const bool excused = std::any_of(exceptions.begin(), exceptions.end(), [&](const LayoutException& exception) {
             if (finding.substr(0, finding.find(": ")).find(exception.screen) == std::string::npos)
                 return false;
-            return std::all_of(exception.parts.begin(), exception.parts.end(),
-                               [&](const std::string& part) { return finding.find(part) != std::string::npos; });
+            return std::all_of(exception.fragments.begin(), exception.fragments.end(),
+                               [&](const std::string& fragment) { return finding.find(fragment) != std::string::npos; });
         });
         if (!excused)
             left.push_back(finding);

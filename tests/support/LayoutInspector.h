@@ -21,10 +21,10 @@ class Node;
 }
 
 // A finding that is expected: every finding of the screens whose name contains `screen` and
-// whose text contains each of `parts` is let pass. `reason` says why the screen is so.
+// whose text contains each of `fragments` is let pass. `reason` says why the screen is so.
 struct LayoutException {
     std::string screen;
-    std::vector<std::string> parts;
+    std::vector<std::string> fragments;
     std::string reason;
 };
 
