@@ -8,7 +8,8 @@
 
 extern char** environ;
 
-pid_t ChildProcess::start(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment)
+pid_t ChildProcess::start(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+                          const std::string& output)
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -29,8 +30,8 @@ pid_t ChildProcess::start(const std::vector<std::string>& arguments, const std::
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     const int error = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);

@@ -10,8 +10,9 @@
 namespace ChildProcess {
 
 // Starts a program with extra environment entries (each "NAME=value" replaces the inherited
-// one), its output to /dev/null; its process id, or -1 when it could not be started.
-pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment);
+// one), its output to `output` (appended); its process id, or -1 when it could not be started.
+pid_t start(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnvironment,
+            const std::string& output = "/dev/null");
 
 // Exit status of the child, or -1 when it did not end normally within the time (it is then
 // killed).

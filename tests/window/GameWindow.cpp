@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <fstream>
 #include <csignal>
 #include <thread>
 
@@ -24,11 +26,13 @@ fs::path GameWindow::screens() { return fs::path(VELLUM_ASSET_DIR).parent_path()
 
 GameWindow::GameWindow(const std::string& displayName, const std::string& dataFolder, int frames)
     : _display(displayName)
+    , _log(std::filesystem::path(dataFolder) / "game.log")
 {
     _pid = ChildProcess::start({game().string(), "--frames", std::to_string(frames), "--data-dir", dataFolder},
                                {"DISPLAY=" + displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
                                 // the X and D-Bus client libraries keep allocations to the end
-                                "ASAN_OPTIONS=detect_leaks=0"});
+                                "ASAN_OPTIONS=detect_leaks=0"},
+                               _log.string());
 }
 
 GameWindow::~GameWindow() { close(); }
@@ -68,6 +72,21 @@ void GameWindow::drag(const std::vector<DesignPoint>& path, float pointsPerSecon
     }
     commands.insert(commands.end(), {"sleep", seconds(static_cast<float>(hold.count()) / 1000), "mouseup", "1"});
     input(commands);
+}
+
+std::string GameWindow::lastLog(std::size_t lines) const
+{
+    std::ifstream file(_log);
+    std::deque<std::string> last;
+    for (std::string line; std::getline(file, line);) {
+        last.push_back(line);
+        if (last.size() > lines)
+            last.pop_front();
+    }
+    std::string text;
+    for (const std::string& line : last)
+        text += "\n  " + line;
+    return text.empty() ? " (the game printed nothing)" : text;
 }
 
 XScreen::Picture GameWindow::picture() const { return XScreen::grab(_display); }

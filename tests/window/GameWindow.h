@@ -27,6 +27,9 @@ public:
     GameWindow& operator=(const GameWindow&) = delete;
 
     bool started() const { return _pid > 0; }
+    // The last lines the game printed (its log goes to game.log in the data folder), to say
+    // why a step never came.
+    std::string lastLog(std::size_t lines = 30) const;
 
     // A tap: pressed, held a tenth of a second, released; then `settle` for the screen to move on.
     void tap(DesignPoint point, std::chrono::milliseconds settle = std::chrono::milliseconds(1500)) const;
@@ -49,5 +52,6 @@ private:
     void input(const std::vector<std::string>& commands) const;
 
     std::string _display;
+    std::filesystem::path _log;
     pid_t _pid = -1;
 };

@@ -94,7 +94,9 @@ protected:
     std::optional<int> integer(const std::string& sql) const
     {
         try {
-            sqlite3pp::database db(data.file("Database.db").c_str());
+            // Read-only: a poll before the first start made the database must not make an
+            // empty file in its place.
+            sqlite3pp::database db(data.file("Database.db").c_str(), SQLITE_OPEN_READONLY);
             sqlite3pp::query query(db, sql.c_str());
             auto row = query.begin();
             if (row == query.end())
@@ -157,7 +159,7 @@ protected:
     {
         const bool lessonsUp = GameWindow::waitUntil(
             [this] { return integer("SELECT ShowInstructionOnStartUp FROM Configuration") == 0; }, 180s);
-        ASSERT_TRUE(lessonsUp) << "the first start did not reach home";
+        ASSERT_TRUE(lessonsUp) << "the first start did not reach home; the game's last lines:" << window->lastLog();
         ASSERT_GT(XScreen::shownWindows(display->name()), 0) << "the game's window did not come up";
         std::this_thread::sleep_for(2500ms); // the greeting slides in
         shot("lessons-greeting");
@@ -209,12 +211,13 @@ protected:
         window->tap(DesignPositions::MissionOk, 0ms);
         const bool racing
             = GameWindow::waitUntil([&] { return analyticsEvents(type.analyticsEvent) > events; }, 60s);
-        ASSERT_TRUE(racing) << "the " << type.name << " race did not start from the wizard";
+        ASSERT_TRUE(racing) << "the " << type.name << " race did not start from the wizard; the game's last lines:"
+                            << window->lastLog();
         shot(std::string(type.name) + "-racing");
 
         drive();
         const bool over = GameWindow::waitUntil([this] { return records().gamePlays > before.gamePlays; }, 180s);
-        ASSERT_TRUE(over) << "the " << type.name << " attempt was not saved";
+        ASSERT_TRUE(over) << "the " << type.name << " attempt was not saved; the game's last lines:" << window->lastLog();
         std::this_thread::sleep_for(1000ms);
         shot(std::string(type.name) + "-game-over");
         // The earned stars slam in a second apart, then the unlocked achievements and cars

@@ -55,7 +55,7 @@ TEST(WindowTest, TheGameOpensItsWindowAndRunsThroughLoading)
     const int windows = XScreen::shownWindows(display.name());
     // Closing the window ends the game normally.
     EXPECT_EQ(window.close(), 0);
-    EXPECT_TRUE(reached) << "home was not reached";
+    EXPECT_TRUE(reached) << "home was not reached; the game's last lines:" << window.lastLog();
     EXPECT_GT(windows, 0) << "the game's window did not come up";
     // A menu screen: many colours, not one splash.
     EXPECT_GT(colours, 16) << "the window showed too little";
