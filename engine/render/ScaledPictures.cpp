@@ -1,5 +1,7 @@
 #include "engine/render/ScaledPictures.h"
 
+#include "engine/render/TurnedPicture.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -72,10 +74,16 @@ const ScaledPictures::Picture* ScaledPictures::find(const Key& key, Make make)
 const ScaledPictures::Picture* ScaledPictures::scaled(SDL_Texture* texture, const SDL_Rect& source, int width,
                                                       int height)
 {
+    return scaledUpTo(texture, source, width, height, 1);
+}
+
+const ScaledPictures::Picture* ScaledPictures::scaledUpTo(SDL_Texture* texture, const SDL_Rect& source, int width,
+                                                          int height, int largest)
+{
     int outputWidth = 0;
     int outputHeight = 0;
     if (width <= 0 || height <= 0 || SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight) != 0 ||
-        width > outputWidth || height > outputHeight)
+        width > largest * outputWidth || height > largest * outputHeight)
         return nullptr;
     const Key key{texture, source.x, source.y, source.w, source.h, width, height, 0.0, false};
     return find(key, [&](Picture& picture) {
@@ -86,23 +94,35 @@ const ScaledPictures::Picture* ScaledPictures::scaled(SDL_Texture* texture, cons
 }
 
 const ScaledPictures::Picture* ScaledPictures::turned(SDL_Texture* texture, const SDL_Rect& source, int width,
-                                                      int height, double angle, bool flipX)
+                                                      int height, double angle, bool flipX, const Picture** toTurn)
 {
     constexpr int LargestSide = 1 << PlaceBits;
+    *toTurn = nullptr;
     int outputWidth = 0;
     int outputHeight = 0;
-    if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0 || source.w > LargestSide ||
-        source.h > LargestSide || SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight) != 0 ||
-        width > 2 * outputWidth || height > 2 * outputHeight)
+    if (width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0 ||
+        SDL_GetRendererOutputSize(_renderer, &outputWidth, &outputHeight) != 0 || width > 2 * outputWidth ||
+        height > 2 * outputHeight)
         return nullptr;
     const Key key{texture, source.x, source.y, source.w, source.h, width, height, angle, flipX};
-    // A picture turning from frame to frame (a car steering) would be made anew on each and
-    // drawn once: only a turn seen before, which may well stay a while, is made.
-    if (_index.count(key) == 0 && _turnsSeen.insert(key).second) {
-        if (_turnsSeen.size() > MaxTurnsSeen)
-            _turnsSeen = {key};
-        return nullptr;
+    const bool firstSeen = _index.count(key) == 0 && _turnsSeen.insert(key).second;
+    if (firstSeen && _turnsSeen.size() > MaxTurnsSeen)
+        _turnsSeen = {key};
+    if (TurnedPicture::follows(angle)) {
+        if (firstSeen) {
+            *toTurn = scaledUpTo(texture, source, width, height, 2);
+            return nullptr;
+        }
+        return find(key, [&](Picture& picture) {
+            const Picture* upright = scaledUpTo(texture, source, width, height, 2);
+            if (upright != nullptr)
+                picture = TurnedPicture(*upright, angle, flipX).picture();
+            return upright != nullptr;
+        });
     }
+    // Quarter turns SDL makes by another path, learnt from SDL itself.
+    if (firstSeen || source.w > LargestSide || source.h > LargestSide)
+        return nullptr;
     return find(key, [&](Picture& picture) { return makeTurned(texture, source, key, picture); });
 }
 

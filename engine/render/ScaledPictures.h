@@ -53,9 +53,12 @@ public:
     const Picture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
     // The same scaled, then mirrored left to right when `flipX`, and turned `angle` degrees
     // clockwise about its centre, as SDL's turned copy (SDL_RenderCopyEx) places it: covering
-    // the pixels that copy covers, those it leaves fully see-through.
+    // the pixels that copy covers, those it leaves fully see-through. A picture turning from
+    // frame to frame (a car steering) would be made anew on each and drawn once: a turn is
+    // kept only once asked for again. Until then null, with `toTurn` set to the picture at
+    // its destination's size when that one copy may be turned from it (TurnedPicture).
     const Picture* turned(SDL_Texture* texture, const SDL_Rect& source, int width, int height, double angle,
-                          bool flipX);
+                          bool flipX, const Picture** toTurn);
     std::size_t bytes() const { return _bytes; }
 
 private:
@@ -78,6 +81,8 @@ private:
     // The cached picture under `key`, made by `make` on first use.
     template <class Make>
     const Picture* find(const Key& key, Make make);
+    // The texture's source rectangle at width x height, up to `largest` times the output's size.
+    const Picture* scaledUpTo(SDL_Texture* texture, const SDL_Rect& source, int width, int height, int largest);
     bool make(SDL_Texture* texture, const SDL_Rect& source, Picture& picture);
     bool makeTurned(SDL_Texture* texture, const SDL_Rect& source, const Key& key, Picture& picture);
     // SDL's copy of `source` into `destination` on a see-through canvas of the given size,

@@ -4,6 +4,7 @@
 #include "engine/render/PlainQuad.h"
 #include "engine/render/ScaledPictures.h"
 #include "engine/render/TintedCopy.h"
+#include "engine/render/TurnedPicture.h"
 
 #include <SDL.h>
 
@@ -472,14 +473,21 @@ bool SdlRenderer::drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, c
     int access = SDL_TEXTUREACCESS_STATIC;
     if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_TARGET)
         return false; // what is drawn into it changes without an upload
+    const SDL_Rect clip = clipRect();
+    const TintedCopy::Blend blend = mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha;
+    const ScaledPictures::Picture* toTurn = nullptr;
     const ScaledPictures::Picture* picture =
         quad.upright() ? _scaledPictures->scaled(texture, source, destination.w, destination.h)
-                       : _scaledPictures->turned(texture, source, destination.w, destination.h, quad.angle, quad.flipX);
-    if (picture == nullptr)
+                       : _scaledPictures->turned(texture, source, destination.w, destination.h, quad.angle, quad.flipX,
+                                                 &toTurn);
+    if (picture == nullptr && toTurn == nullptr)
         return false;
     SDL_RenderFlush(_renderer); // what was drawn before lies below
-    TintedCopy::draw(_surface, clipRect(), destination.x + picture->x, destination.y + picture->y, *picture, color,
-                     mode == SDL_BLENDMODE_ADD ? TintedCopy::Blend::Additive : TintedCopy::Blend::Alpha);
+    if (picture != nullptr)
+        TintedCopy::draw(_surface, clip, destination.x + picture->x, destination.y + picture->y, *picture, color, blend);
+    else
+        TintedCopy::drawTurned(_surface, clip, destination.x, destination.y,
+                               TurnedPicture(*toTurn, quad.angle, quad.flipX), color, blend);
     return true;
 }
 

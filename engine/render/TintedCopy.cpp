@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -103,6 +104,29 @@ void TintedCopy::draw(SDL_Surface* target, const SDL_Rect& clip, int x, int y, c
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                     static_cast<std::size_t>(row) * target->pitch) + first;
         tintRow(from, to, end - first, color, blend == Blend::Additive);
+    }
+}
+
+void TintedCopy::drawTurned(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const TurnedPicture& turned,
+                            RenderColor color, Blend blend)
+{
+    if (target == nullptr || target->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return;
+    const int left = std::max({x + turned.left(), clip.x, 0});
+    const int top = std::max({y + turned.top(), clip.y, 0});
+    const int right = std::min({x + turned.left() + turned.width(), clip.x + clip.w, target->w});
+    const int bottom = std::min({y + turned.top() + turned.height(), clip.y + clip.h, target->h});
+    if (left >= right)
+        return;
+    std::vector<std::uint32_t> texels(static_cast<std::size_t>(right - left));
+    for (int row = top; row < bottom; ++row) {
+        int first = 0, end = 0;
+        turned.row(row - y, left - x, right - x, texels.data(), first, end);
+        if (first >= end)
+            continue;
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
+                                                    static_cast<std::size_t>(row) * target->pitch) + (first + x);
+        tintRow(texels.data() + (first - (left - x)), to, end - first, color, blend == Blend::Additive);
     }
 }
 

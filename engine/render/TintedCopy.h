@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTypes.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/TurnedPicture.h"
 
 struct SDL_Rect;
 struct SDL_Surface;
@@ -19,6 +20,10 @@ public:
     // Draws `picture` with its top-left corner at (x, y), inside `clip` and the surface.
     static void draw(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const ScaledPictures::Picture& picture,
                      RenderColor color, Blend blend);
+    // Draws the part of `turned` inside `clip` and the surface, its destination's top-left
+    // at (x, y), row by row as it is turned.
+    static void drawTurned(SDL_Surface* target, const SDL_Rect& clip, int x, int y, const TurnedPicture& turned,
+                           RenderColor color, Blend blend);
 };
 
 } // namespace engine

@@ -196,16 +196,20 @@ TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
 
 TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
 {
-    Scene* scene = turnedScene();
-    const PixelBuffer sdl = drawSecondFrame(scene, false);
-    const PixelBuffer own = drawSecondFrame(scene, true);
-    ASSERT_EQ(own.width, sdl.width);
-    ASSERT_EQ(own.height, sdl.height);
-    saveScreen(sdl, "own-turned-by-sdl");
-    saveScreen(own, "own-turned-own");
-    // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along an
-    // edge or a rounding apart at most. A turn the wrong way, a missed flip or a shifted
-    // picture changes whole areas.
-    const auto [unlike, worst] = compare(own, sdl, "own-turned");
-    EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
+    // Turns seen for the first time are made for the one copy, those seen again are kept.
+    for (const bool second : {false, true}) {
+        Scene* scene = turnedScene();
+        const PixelBuffer sdl = second ? drawSecondFrame(scene, false) : draw(scene, false);
+        const PixelBuffer own = second ? drawSecondFrame(scene, true) : draw(scene, true);
+        ASSERT_EQ(own.width, sdl.width);
+        ASSERT_EQ(own.height, sdl.height);
+        const std::string name = second ? "own-turned-again" : "own-turned";
+        saveScreen(sdl, name + "-by-sdl");
+        saveScreen(own, name + "-own");
+        // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along
+        // an edge or a rounding apart at most. A turn the wrong way, a missed flip or a
+        // shifted picture changes whole areas.
+        const auto [unlike, worst] = compare(own, sdl, name);
+        EXPECT_LT(unlike, own.width * own.height / 2000) << name << ": worst difference " << worst;
+    }
 }
