@@ -41,10 +41,11 @@ inline std::uint32_t put(std::uint32_t pixel, std::uint32_t r, std::uint32_t g, 
 }
 
 #if defined(__SSE2__)
+// In 16-bit lanes, x / 255 rounded down is (x * 0x8081) >> 23 for every x: the high half of
+// the product, shifted 7 more.
 inline __m128i divide255(__m128i x)
 {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
 }
 
 // The alpha lanes of two pixels in 16-bit lanes (b, g, r, a, b, g, r, a).

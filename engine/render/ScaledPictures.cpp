@@ -77,6 +77,15 @@ const ScaledPictures::Picture* ScaledPictures::scaled(SDL_Texture* texture, cons
     return scaledUpTo(texture, source, width, height, 1);
 }
 
+const ScaledPictures::Picture* ScaledPictures::whole(SDL_Texture* texture)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+        return nullptr;
+    return scaledUpTo(texture, SDL_Rect{0, 0, width, height}, width, height, 2);
+}
+
 const ScaledPictures::Picture* ScaledPictures::scaledUpTo(SDL_Texture* texture, const SDL_Rect& source, int width,
                                                           int height, int largest)
 {

@@ -51,6 +51,8 @@ public:
     // cannot be made or is larger than the output. The texture must not be a render target,
     // whose pictures change without a word.
     const Picture* scaled(SDL_Texture* texture, const SDL_Rect& source, int width, int height);
+    // The whole texture as it is, up to twice the output's size; null when it cannot be made.
+    const Picture* whole(SDL_Texture* texture);
     // The same scaled, then mirrored left to right when `flipX`, and turned `angle` degrees
     // clockwise about its centre, as SDL's turned copy (SDL_RenderCopyEx) places it: covering
     // the pixels that copy covers, those it leaves fully see-through. A picture turning from

@@ -3,6 +3,7 @@
 #include "engine/render/BlendedFill.h"
 #include "engine/render/PlainQuad.h"
 #include "engine/render/ScaledPictures.h"
+#include "engine/render/TexturedTriangles.h"
 #include "engine/render/TintedCopy.h"
 #include "engine/render/TurnedPicture.h"
 
@@ -383,11 +384,35 @@ void SdlRenderer::drawScratchTriangles(SDL_Texture* texture)
 {
     if (_scratchIndices.empty())
         return;
-    SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_scratchVertices.data()),
-                       static_cast<int>(_scratchVertices.size()), _scratchIndices.data(),
-                       static_cast<int>(_scratchIndices.size()));
+    if (!drawOwnTriangles(texture))
+        SDL_RenderGeometry(_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_scratchVertices.data()),
+                           static_cast<int>(_scratchVertices.size()), _scratchIndices.data(),
+                           static_cast<int>(_scratchIndices.size()));
     _scratchVertices.clear();
     _scratchIndices.clear();
+}
+
+bool SdlRenderer::drawOwnTriangles(SDL_Texture* texture)
+{
+    // The scratch triangles each have their own vertices, in order.
+    if (!drawsOwnBlends() || !_scaledPictures || texture == nullptr)
+        return false;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    int access = SDL_TEXTUREACCESS_STATIC;
+    if (SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_ADD && mode != SDL_BLENDMODE_NONE) ||
+        SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 || access == SDL_TEXTUREACCESS_TARGET)
+        return false;
+    const ScaledPictures::Picture* texels = _scaledPictures->whole(texture);
+    if (texels == nullptr)
+        return false;
+    SDL_RenderFlush(_renderer); // what was drawn before lies below
+    TexturedTriangles::draw(_surface, clipRect(), *texels, _scratchVertices.data(),
+                            static_cast<int>(_scratchVertices.size()),
+                            mode == SDL_BLENDMODE_ADD    ? TexturedTriangles::Blend::Additive
+                            : mode == SDL_BLENDMODE_NONE ? TexturedTriangles::Blend::None
+                                                         : TexturedTriangles::Blend::Alpha);
+    return true;
 }
 
 bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, const RenderVertex& b,

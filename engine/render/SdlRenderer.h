@@ -110,6 +110,8 @@ private:
                             int depth);
     // Sends the triangles collected in the scratch buffers.
     void drawScratchTriangles(SDL_Texture* texture);
+    // The scratch triangles of a texture drawn by us (TexturedTriangles); false when SDL must.
+    bool drawOwnTriangles(SDL_Texture* texture);
     // Fills the pixel rectangle in the colour with the current draw blend mode.
     bool fill(const SDL_Rect& area, RenderColor color);
     // The pixel format textures are made in; pixels always come in as RGBA bytes.

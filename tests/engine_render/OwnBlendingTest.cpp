@@ -4,6 +4,11 @@
 #include "RenderTestSupport.h"
 
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/PointLighting.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderState.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
@@ -136,6 +141,50 @@ protected:
         return scene;
     }
 
+    // Pictures SDL draws as triangles: pictures lit corner by corner (a car under a lamp),
+    // turned, scaled, faded and added, some past the window's edges, and boards stretched
+    // from slices that end between texels.
+    Scene* triangleScene()
+    {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        addStripes(scene);
+        Texture* pattern = patternTexture();
+        Texture* normals = patternTexture(); // any colours make some normal or other
+        normals->setKeepPixels(true);
+        ShaderProgram* program = ShaderProgram::create(ShaderProgram::VertexStage::PositionTextureColorNoMvp, "light");
+        const float angles[] = {0.0f, 33.0f, -71.0f, 90.0f, 160.0f, 251.0f, 12.0f};
+        for (int i = 0; i < 7; ++i) {
+            RefPtr<ShaderState> light = ShaderState::create(program);
+            light->setUniformTexture(PointLighting::Normals, normals);
+            light->setUniformVec3(PointLighting::LightPosition, Vec3(5.0f + 3.0f * i, 8, 20));
+            light->setUniformVec3(PointLighting::LightColor, Vec3(1, 0.9f, 0.6f));
+            light->setUniformVec3(PointLighting::AmbientColor, Vec3(0.3f, 0.3f, 0.4f));
+            light->setUniformFloat(PointLighting::Brightness, 1.5f);
+            light->setUniformFloat(PointLighting::CutoffRadius, 30);
+            light->setUniformFloat(PointLighting::HalfRadius, 0.4f);
+            Sprite* sprite = Sprite::createWithTexture(pattern);
+            sprite->setShaderState(light.get());
+            sprite->setScale(1.5f + 1.3f * i);
+            sprite->setRotation(angles[i]);
+            sprite->setFlippedX(i % 3 == 2);
+            sprite->setPosition(20.0f + 70.0f * i, 60.0f + 50.0f * (i % 4));
+            sprite->setOpacity(static_cast<std::uint8_t>(i % 2 == 0 ? 255 : 150));
+            if (i == 5)
+                sprite->setBlendFunc(BlendFunc::ADDITIVE);
+            scene->addChild(sprite);
+        }
+        for (int i = 0; i < 3; ++i) {
+            NineSliceSprite* board =
+                NineSliceSprite::createWithSpriteFrame(SpriteFrame::createWithTexture(pattern, Rect(0, 0, 10, 6)));
+            board->setContentSize(Size(13.0f + 31.0f * i, 7.0f + 9.0f * i));
+            board->setPosition(100.0f + 130.0f * i, 290.0f);
+            board->setRotation(i == 2 ? 17.0f : 0.0f);
+            scene->addChild(board);
+        }
+        return scene;
+    }
+
     // Every pixel of `own` against `sdl`: how many differ, and the most any channel does.
     static std::pair<int, int> compare(const PixelBuffer& own, const PixelBuffer& sdl, const std::string& name)
     {
@@ -212,4 +261,20 @@ TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
         const auto [unlike, worst] = compare(own, sdl, name);
         EXPECT_LT(unlike, own.width * own.height / 2000) << name << ": worst difference " << worst;
     }
+}
+
+TEST_F(OwnBlendingTest, OwnTrianglesDrawTheSamePictureAsSdl)
+{
+    Scene* scene = triangleScene();
+    const PixelBuffer sdl = draw(scene, false);
+    const PixelBuffer own = draw(scene, true);
+    ASSERT_EQ(own.width, sdl.width);
+    ASSERT_EQ(own.height, sdl.height);
+    saveScreen(sdl, "own-triangles-by-sdl");
+    saveScreen(own, "own-triangles-own");
+    // The same pixels inside, the same texel and colour for each, so the same picture: an
+    // edge pixel given to the wrong triangle shows, a triangle off by a pixel, a colour
+    // interpolated otherwise or a wrong blend changes whole areas.
+    const auto [unlike, worst] = compare(own, sdl, "own-triangles");
+    EXPECT_LT(unlike, own.width * own.height / 20000) << "worst difference " << worst;
 }
