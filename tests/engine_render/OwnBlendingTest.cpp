@@ -185,9 +185,17 @@ protected:
         return scene;
     }
 
-    // Every pixel of `own` against `sdl`: how many differ, and the most any channel does.
+    // Every pixel of `own` against `sdl`: how many differ, and the most any channel does. Both
+    // pictures and their difference are saved under the name, for a look.
     static std::pair<int, int> compare(const PixelBuffer& own, const PixelBuffer& sdl, const std::string& name)
     {
+        EXPECT_EQ(sdl.width, 960);
+        if (own.width != sdl.width || own.height != sdl.height || own.rgba.size() != sdl.rgba.size()) {
+            ADD_FAILURE() << name << ": the pictures differ in size";
+            return {own.width * own.height, 255};
+        }
+        saveScreen(sdl, name + "-by-sdl");
+        saveScreen(own, name + "-own");
         int unlike = 0, worst = 0;
         PixelBuffer difference;
         difference.allocate(own.width, own.height);
@@ -230,12 +238,6 @@ TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
     Scene* scene = smokeScene();
     const PixelBuffer sdl = draw(scene, false);
     const PixelBuffer own = draw(scene, true);
-    ASSERT_EQ(sdl.width, 960);
-    ASSERT_EQ(own.width, sdl.width);
-    ASSERT_EQ(own.height, sdl.height);
-    saveScreen(sdl, "own-blending-by-sdl");
-    saveScreen(own, "own-blending-own");
-
     // Same arithmetic, same texels, so the same pixels; a few may differ where SDL would round
     // a clipped copy's texels otherwise. A wrong tint, blend, rounding or position changes
     // whole areas.
@@ -250,11 +252,7 @@ TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
         Scene* scene = turnedScene();
         const PixelBuffer sdl = second ? drawSecondFrame(scene, false) : draw(scene, false);
         const PixelBuffer own = second ? drawSecondFrame(scene, true) : draw(scene, true);
-        ASSERT_EQ(own.width, sdl.width);
-        ASSERT_EQ(own.height, sdl.height);
         const std::string name = second ? "own-turned-again" : "own-turned";
-        saveScreen(sdl, name + "-by-sdl");
-        saveScreen(own, name + "-own");
         // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along
         // an edge or a rounding apart at most. A turn the wrong way, a missed flip or a
         // shifted picture changes whole areas.
@@ -268,10 +266,6 @@ TEST_F(OwnBlendingTest, OwnTrianglesDrawTheSamePictureAsSdl)
     Scene* scene = triangleScene();
     const PixelBuffer sdl = draw(scene, false);
     const PixelBuffer own = draw(scene, true);
-    ASSERT_EQ(own.width, sdl.width);
-    ASSERT_EQ(own.height, sdl.height);
-    saveScreen(sdl, "own-triangles-by-sdl");
-    saveScreen(own, "own-triangles-own");
     // The same pixels inside, the same texel and colour for each, so the same picture: an
     // edge pixel given to the wrong triangle shows, a triangle off by a pixel, a colour
     // interpolated otherwise or a wrong blend changes whole areas.
