@@ -45,7 +45,7 @@ Texture* patternTexture()
 }
 
 class OwnBlendingTest : public RenderTest {
-protected:
+public:
     // A patterned ground of six coloured stripes.
     static void addStripes(Scene* scene)
     {
@@ -231,44 +231,41 @@ protected:
     }
 };
 
-} // namespace
+// What each kind of own drawing may differ in, at most one pixel in `pixelsPerDifference`.
+struct OwnDrawing {
+    const char* name;
+    Scene* (OwnBlendingTest::*scene)();
+    bool secondFrame;
+    int pixelsPerDifference;
+};
 
-TEST_F(OwnBlendingTest, OwnCopiesAndFillsDrawTheSamePictureAsSdl)
-{
-    Scene* scene = smokeScene();
-    const PixelBuffer sdl = draw(scene, false);
-    const PixelBuffer own = draw(scene, true);
+const OwnDrawing OwnDrawings[] = {
     // Same arithmetic, same texels, so the same pixels; a few may differ where SDL would round
     // a clipped copy's texels otherwise. A wrong tint, blend, rounding or position changes
     // whole areas.
-    const auto [unlike, worst] = compare(own, sdl, "own-blending");
-    EXPECT_LT(unlike, own.width * own.height / 2000) << "worst difference " << worst;
-}
-
-TEST_F(OwnBlendingTest, OwnTurnedCopiesDrawTheSamePictureAsSdl)
-{
-    // Turns seen for the first time are made for the one copy, those seen again are kept.
-    for (const bool second : {false, true}) {
-        Scene* scene = turnedScene();
-        const PixelBuffer sdl = second ? drawSecondFrame(scene, false) : draw(scene, false);
-        const PixelBuffer own = second ? drawSecondFrame(scene, true) : draw(scene, true);
-        const std::string name = second ? "own-turned-again" : "own-turned";
-        // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along
-        // an edge or a rounding apart at most. A turn the wrong way, a missed flip or a
-        // shifted picture changes whole areas.
-        const auto [unlike, worst] = compare(own, sdl, name);
-        EXPECT_LT(unlike, own.width * own.height / 2000) << name << ": worst difference " << worst;
-    }
-}
-
-TEST_F(OwnBlendingTest, OwnTrianglesDrawTheSamePictureAsSdl)
-{
-    Scene* scene = triangleScene();
-    const PixelBuffer sdl = draw(scene, false);
-    const PixelBuffer own = draw(scene, true);
-    // The same pixels inside, the same texel and colour for each, so the same picture: an
-    // edge pixel given to the wrong triangle shows, a triangle off by a pixel, a colour
+    {"own-blending", &OwnBlendingTest::smokeScene, false, 2000},
+    // The texels SDL's turn picks, blended with its arithmetic: a texel off by one along an
+    // edge or a rounding apart at most. A turn the wrong way, a missed flip or a shifted
+    // picture changes whole areas. Turns seen for the first time are made for the one copy,
+    // those seen again are kept.
+    {"own-turned", &OwnBlendingTest::turnedScene, false, 2000},
+    {"own-turned-again", &OwnBlendingTest::turnedScene, true, 2000},
+    // The same pixels inside, the same texel and colour for each, so the same picture: an edge
+    // pixel given to the wrong triangle shows, a triangle off by a pixel, a colour
     // interpolated otherwise or a wrong blend changes whole areas.
-    const auto [unlike, worst] = compare(own, sdl, "own-triangles");
-    EXPECT_LT(unlike, own.width * own.height / 20000) << "worst difference " << worst;
+    {"own-triangles", &OwnBlendingTest::triangleScene, false, 20000},
+};
+
+} // namespace
+
+TEST_F(OwnBlendingTest, OwnDrawingDrawsTheSamePictureAsSdl)
+{
+    for (const OwnDrawing& drawing : OwnDrawings) {
+        Scene* scene = (this->*drawing.scene)();
+        const PixelBuffer sdl = drawing.secondFrame ? drawSecondFrame(scene, false) : draw(scene, false);
+        const PixelBuffer own = drawing.secondFrame ? drawSecondFrame(scene, true) : draw(scene, true);
+        const auto [unlike, worst] = compare(own, sdl, drawing.name);
+        EXPECT_LT(unlike, own.width * own.height / drawing.pixelsPerDifference)
+            << drawing.name << ": worst difference " << worst;
+    }
 }
