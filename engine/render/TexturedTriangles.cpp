@@ -1,10 +1,12 @@
 #include "engine/render/TexturedTriangles.h"
 
+#include "engine/render/FloorDivisor.h"
 #include "engine/render/PixelArithmetic.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -40,40 +42,82 @@ bool topLeft(const Point& a, const Point& b, bool clockwise)
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-std::int64_t floorDivide(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
+using Divisor = FloorDivisor;
 
 // A quotient of a numerator that grows by a fixed step, by a fixed positive divisor, kept
-// exact (rounded down) from step to step without dividing.
+// exact (rounded down) from step to step without dividing. The step's own quotient is found
+// once; each run starts with one division.
 class Quotient {
 public:
-    void start(std::int64_t numerator, std::int64_t step, std::int64_t divisor)
+    Quotient(std::int64_t step, const Divisor& divisor)
+        : _divisor(divisor)
+        , _valueStep(FloorDivisor::floorDivide(step, divisor.divisor()))
+        , _restStep(step - _valueStep * divisor.divisor())
     {
-        _divisor = divisor;
-        _value = floorDivide(numerator, divisor);
-        _rest = numerator - _value * divisor;
-        _valueStep = floorDivide(step, divisor);
-        _restStep = step - _valueStep * divisor;
+    }
+    // A value the three corners share is that value everywhere.
+    Quotient(int shared, const Divisor& divisor) : _divisor(divisor), _valueStep(0), _restStep(0), _shared(true)
+    {
+        _value = shared;
+    }
+    void start(std::int64_t numerator)
+    {
+        if (_shared)
+            return;
+        _value = _divisor.floorOf(numerator);
+        _rest = numerator - _value * _divisor.divisor();
     }
     std::int64_t value() const { return _value; }
+    // Without a branch: whether the rest overflows changes from pixel to pixel at random.
     void next()
     {
-        _value += _valueStep;
         _rest += _restStep;
-        if (_rest >= _divisor) {
-            _rest -= _divisor;
-            ++_value;
-        }
+        const std::int64_t over = _rest >= _divisor.divisor() ? 1 : 0;
+        _value += _valueStep + over;
+        _rest -= _divisor.divisor() & -over;
     }
 
 private:
-    std::int64_t _divisor = 1, _value = 0, _rest = 0, _valueStep = 0, _restStep = 0;
+    const Divisor& _divisor;
+    std::int64_t _valueStep, _restStep;
+    bool _shared = false;
+    std::int64_t _value = 0, _rest = 0;
 };
 
-bool sameColour(RenderColor a, RenderColor b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+// Narrows [first, end) to the steps x where start + x * step >= 0; `by` divides by |step|.
+void keepInside(std::int64_t start, std::int64_t step, const Divisor& by, std::int64_t& first, std::int64_t& end)
+{
+    if (step > 0)
+        first = std::max(first, -by.floorOf(start)); // ceil(-start / step)
+    else if (step < 0)
+        end = std::min(end, by.floorOf(start) + 1);
+    else if (start < 0)
+        end = first;
+}
+
+// The texel tinted by the corners' colour and put on the pixel, as SDL's triangle does.
+std::uint32_t shade(std::uint32_t texel, std::uint32_t pixel, std::uint32_t mr, std::uint32_t mg, std::uint32_t mb,
+                    std::uint32_t ma, bool tintColour, bool tintAlpha, TexturedTriangles::Blend blend)
+{
+    std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFFu, sg = (texel >> 8) & 0xFFu, sb = texel & 0xFFu;
+    if (tintColour) {
+        sr = divide255(sr * mr);
+        sg = divide255(sg * mg);
+        sb = divide255(sb * mb);
+    }
+    if (tintAlpha)
+        sa = divide255(sa * ma);
+    if (blend == TexturedTriangles::Blend::None || (sa == 255 && blend == TexturedTriangles::Blend::Alpha))
+        return sa << 24 | sr << 16 | sg << 8 | sb; // what is below does not show through
+    if (sa == 0)
+        return pixel;
+    if (sa < 255) {
+        sr = divide255(sr * sa);
+        sg = divide255(sg * sa);
+        sb = divide255(sb * sa);
+    }
+    return PixelArithmetic::put(pixel, sr, sg, sb, sa, blend == TexturedTriangles::Blend::Additive);
+}
 
 void drawTriangle(SDL_Surface* target, const SDL_Rect& clip, const ScaledPictures::Picture& texture, Corner c0,
                   Corner c1, Corner c2, TexturedTriangles::Blend blend)
@@ -120,7 +164,6 @@ void drawTriangle(SDL_Surface* target, const SDL_Rect& clip, const ScaledPicture
     const std::int64_t bias1 = topLeft(c2.at, c0.at, clockwise) ? 0 : -1;
     const std::int64_t bias2 = topLeft(c0.at, c1.at, clockwise) ? 0 : -1;
 
-    const bool uniform = sameColour(c0.color, c1.color) && sameColour(c1.color, c2.color);
     const bool tintColour = c0.color.r != 255 || c1.color.r != 255 || c2.color.r != 255 || c0.color.g != 255 ||
                             c1.color.g != 255 || c2.color.g != 255 || c0.color.b != 255 || c1.color.b != 255 ||
                             c2.color.b != 255;
@@ -133,64 +176,55 @@ void drawTriangle(SDL_Surface* target, const SDL_Rect& clip, const ScaledPicture
         return w0 * p0 + w1 * p1 + w2 * p2;
     };
 
+    // How the texel and colour change a pixel to the right.
+    const Divisor byArea(area);
+    const Divisor byStep0(std::max<std::int64_t>(1, stepX0 < 0 ? -stepX0 : stepX0));
+    const Divisor byStep1(std::max<std::int64_t>(1, stepX1 < 0 ? -stepX1 : stepX1));
+    const Divisor byStep2(std::max<std::int64_t>(1, stepX2 < 0 ? -stepX2 : stepX2));
+    Quotient u(stepX0 * (c0.texel.x - c2.texel.x) + stepX1 * (c1.texel.x - c2.texel.x), byArea);
+    Quotient v(stepX0 * (c0.texel.y - c2.texel.y) + stepX1 * (c1.texel.y - c2.texel.y), byArea);
+    // (w0 + w1 + w2) * c / area is c: a channel the corners share needs no interpolating.
+    const auto channel = [&](std::uint8_t p0, std::uint8_t p1, std::uint8_t p2) {
+        return p0 == p1 && p1 == p2 ? Quotient(p0, byArea) : Quotient(stepX0 * p0 + stepX1 * p1 + stepX2 * p2, byArea);
+    };
+    Quotient r = channel(c0.color.r, c1.color.r, c2.color.r);
+    Quotient g = channel(c0.color.g, c1.color.g, c2.color.g);
+    Quotient b = channel(c0.color.b, c1.color.b, c2.color.b);
+    Quotient a = channel(c0.color.a, c1.color.a, c2.color.a);
     for (int y = 0; y < shown.h; ++y, row0 += stepY0, row1 += stepY1, row2 += stepY2) {
-        std::int64_t w0 = row0, w1 = row1, w2 = row2;
-        Quotient u, v, r, g, b, a;
-        u.start(numerator(w0, w1, c0.texel.x, c1.texel.x, c2.texel.x),
-                stepX0 * (c0.texel.x - c2.texel.x) + stepX1 * (c1.texel.x - c2.texel.x), area);
-        v.start(numerator(w0, w1, c0.texel.y, c1.texel.y, c2.texel.y),
-                stepX0 * (c0.texel.y - c2.texel.y) + stepX1 * (c1.texel.y - c2.texel.y), area);
-        if (!uniform) {
-            r.start(colourNumerator(w0, w1, w2, c0.color.r, c1.color.r, c2.color.r),
-                    stepX0 * c0.color.r + stepX1 * c1.color.r + stepX2 * c2.color.r, area);
-            g.start(colourNumerator(w0, w1, w2, c0.color.g, c1.color.g, c2.color.g),
-                    stepX0 * c0.color.g + stepX1 * c1.color.g + stepX2 * c2.color.g, area);
-            b.start(colourNumerator(w0, w1, w2, c0.color.b, c1.color.b, c2.color.b),
-                    stepX0 * c0.color.b + stepX1 * c1.color.b + stepX2 * c2.color.b, area);
-            a.start(colourNumerator(w0, w1, w2, c0.color.a, c1.color.a, c2.color.a),
-                    stepX0 * c0.color.a + stepX1 * c1.color.a + stepX2 * c2.color.a, area);
+        // The row's pixels inside all three edges: each edge keeps a run of the row.
+        std::int64_t first = 0, end = shown.w;
+        keepInside(row0 + bias0, stepX0, byStep0, first, end);
+        keepInside(row1 + bias1, stepX1, byStep1, first, end);
+        keepInside(row2 + bias2, stepX2, byStep2, first, end);
+        if (first >= end)
+            continue;
+        const std::int64_t w0 = row0 + first * stepX0, w1 = row1 + first * stepX1, w2 = row2 + first * stepX2;
+        u.start(numerator(w0, w1, c0.texel.x, c1.texel.x, c2.texel.x));
+        v.start(numerator(w0, w1, c0.texel.y, c1.texel.y, c2.texel.y));
+        {
+            r.start(colourNumerator(w0, w1, w2, c0.color.r, c1.color.r, c2.color.r));
+            g.start(colourNumerator(w0, w1, w2, c0.color.g, c1.color.g, c2.color.g));
+            b.start(colourNumerator(w0, w1, w2, c0.color.b, c1.color.b, c2.color.b));
+            a.start(colourNumerator(w0, w1, w2, c0.color.a, c1.color.a, c2.color.a));
         }
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target->pixels) +
                                                      static_cast<std::size_t>(shown.y + y) * target->pitch) + shown.x;
-        for (int x = 0; x < shown.w; ++x, w0 += stepX0, w1 += stepX1, w2 += stepX2) {
-            if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
-                const std::int64_t tx = u.value(), ty = v.value();
-                if (tx < 0 || ty < 0 || tx >= texture.width || ty >= texture.height)
-                    continue; // past the texture: SDL would read outside it
+        for (std::int64_t x = first; x < end; ++x) {
+            const std::int64_t tx = u.value(), ty = v.value();
+            // A texel past the texture (SDL would read outside it) is skipped.
+            if (tx >= 0 && ty >= 0 && tx < texture.width && ty < texture.height) {
                 const std::uint32_t texel = texture.pixels[static_cast<std::size_t>(ty) * texture.width + tx];
-                std::uint32_t sa = texel >> 24, sr = (texel >> 16) & 0xFFu, sg = (texel >> 8) & 0xFFu,
-                              sb = texel & 0xFFu;
-                const std::uint32_t mr = uniform ? c0.color.r : static_cast<std::uint32_t>(r.value());
-                const std::uint32_t mg = uniform ? c0.color.g : static_cast<std::uint32_t>(g.value());
-                const std::uint32_t mb = uniform ? c0.color.b : static_cast<std::uint32_t>(b.value());
-                const std::uint32_t ma = uniform ? c0.color.a : static_cast<std::uint32_t>(a.value());
-                if (tintColour) {
-                    sr = divide255(sr * mr);
-                    sg = divide255(sg * mg);
-                    sb = divide255(sb * mb);
-                }
-                if (tintAlpha)
-                    sa = divide255(sa * ma);
-                const std::uint32_t pixel = out[x];
-                if (blend == TexturedTriangles::Blend::None) {
-                    out[x] = sa << 24 | sr << 16 | sg << 8 | sb;
-                } else {
-                    if (sa < 255) {
-                        sr = divide255(sr * sa);
-                        sg = divide255(sg * sa);
-                        sb = divide255(sb * sa);
-                    }
-                    out[x] = PixelArithmetic::put(pixel, sr, sg, sb, sa, blend == TexturedTriangles::Blend::Additive);
-                }
+                const auto mr = static_cast<std::uint32_t>(r.value()), mg = static_cast<std::uint32_t>(g.value());
+                const auto mb = static_cast<std::uint32_t>(b.value()), ma = static_cast<std::uint32_t>(a.value());
+                out[x] = shade(texel, out[x], mr, mg, mb, ma, tintColour, tintAlpha, blend);
             }
             u.next();
             v.next();
-            if (!uniform) {
-                r.next();
-                g.next();
-                b.next();
-                a.next();
-            }
+            r.next();
+            g.next();
+            b.next();
+            a.next();
         }
     }
 }

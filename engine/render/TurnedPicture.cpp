@@ -1,6 +1,7 @@
 #include "engine/render/TurnedPicture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 
@@ -11,14 +12,10 @@ namespace {
 constexpr double One = 65536.0;
 constexpr int Half = 1 << 15;
 
-std::int64_t floorDivide(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-// The steps k of the walk `start + k * step` that land in [0, size << 16), as [first, end).
-void stepsInside(std::int64_t start, std::int64_t step, int size, std::int64_t& first, std::int64_t& end)
+// The steps k of the walk `start + k * step` that land in [0, size << 16), as [first, end);
+// `by` divides by |step|.
+void stepsInside(std::int64_t start, std::int64_t step, const FloorDivisor& by, int size, std::int64_t& first,
+                 std::int64_t& end)
 {
     const std::int64_t limit = static_cast<std::int64_t>(size) << 16;
     if (step == 0) {
@@ -26,11 +23,11 @@ void stepsInside(std::int64_t start, std::int64_t step, int size, std::int64_t& 
         first = inside ? INT32_MIN : 0;
         end = inside ? INT32_MAX : 0;
     } else if (step > 0) {
-        first = -floorDivide(start, step);              // ceil(-start / step)
-        end = -floorDivide(start - limit, step);        // ceil((limit - start) / step)
+        first = -by.floorOf(start);        // ceil(-start / step)
+        end = -by.floorOf(start - limit);  // ceil((limit - start) / step)
     } else {
-        first = floorDivide(start - limit, -step) + 1;  // start + k step < limit
-        end = floorDivide(start, -step) + 1;            // start + k step >= 0
+        first = by.floorOf(start - limit) + 1; // start + k step < limit
+        end = by.floorOf(start) + 1;           // start + k step >= 0
     }
 }
 
@@ -71,6 +68,8 @@ TurnedPicture::TurnedPicture(const ScaledPictures::Picture& upright, double angl
     // Each pixel steps back through the picture by the opposite turn.
     _stepX = static_cast<int>(cosine * One);
     _stepY = static_cast<int>(-sine * One);
+    _byStepX = FloorDivisor(std::max(1, std::abs(_stepX)));
+    _byStepY = FloorDivisor(std::max(1, std::abs(_stepY)));
     _middleX = static_cast<int>(_centreX * One);
     _middleY = static_cast<int>(_centreY * One);
 }
@@ -83,8 +82,8 @@ void TurnedPicture::row(int y, int from, int to, std::uint32_t* out, int& first,
     const std::int64_t startX = static_cast<int>(_stepX * fromX - _stepY * fromY + _middleX - Half);
     const std::int64_t startY = static_cast<int>(_stepY * fromX + _stepX * fromY + _middleY - Half);
     std::int64_t firstX, endX, firstY, endY;
-    stepsInside(startX, _stepX, _upright.width, firstX, endX);
-    stepsInside(startY, _stepY, _upright.height, firstY, endY);
+    stepsInside(startX, _stepX, _byStepX, _upright.width, firstX, endX);
+    stepsInside(startY, _stepY, _byStepY, _upright.height, firstY, endY);
     const std::int64_t lo = std::max({firstX, firstY, static_cast<std::int64_t>(from - _left)});
     const std::int64_t hi = std::min({endX, endY, static_cast<std::int64_t>(to - _left)});
     if (lo >= hi) {
@@ -93,14 +92,18 @@ void TurnedPicture::row(int y, int from, int to, std::uint32_t* out, int& first,
     }
     first = static_cast<int>(lo) + _left;
     end = static_cast<int>(hi) + _left;
-    std::int64_t atX = startX + lo * _stepX, atY = startY + lo * _stepY;
+    // Inside the picture the walk stays within 16.16 numbers of its size.
+    int atX = static_cast<int>(startX + lo * _stepX), atY = static_cast<int>(startY + lo * _stepY);
     const std::uint32_t* texels = _upright.pixels.data();
-    const std::size_t width = static_cast<std::size_t>(_upright.width);
+    const int width = _upright.width;
     std::uint32_t* pixel = out + (first - from);
-    for (int column = first; column < end; ++column, ++pixel, atX += _stepX, atY += _stepY) {
-        const std::size_t texelX = static_cast<std::size_t>(atX >> 16);
-        const std::size_t texelY = static_cast<std::size_t>(atY >> 16);
-        *pixel = texels[texelY * width + (_flipX ? width - 1 - texelX : texelX)];
+    std::uint32_t* const last = out + (end - from);
+    if (_flipX) {
+        for (; pixel != last; ++pixel, atX += _stepX, atY += _stepY)
+            *pixel = texels[(atY >> 16) * width + (width - 1 - (atX >> 16))];
+    } else {
+        for (; pixel != last; ++pixel, atX += _stepX, atY += _stepY)
+            *pixel = texels[(atY >> 16) * width + (atX >> 16)];
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/FloorDivisor.h"
 #include "engine/render/ScaledPictures.h"
 
 #include <cstdint>
@@ -39,6 +40,7 @@ private:
     int _left = 0, _top = 0, _width = 0, _height = 0;
     // 16.16 fixed point: one pixel to the right steps through the picture by (_stepX, _stepY).
     int _stepX = 0, _stepY = 0;
+    FloorDivisor _byStepX{1}, _byStepY{1};
     int _middleX = 0, _middleY = 0;
     double _centreX = 0, _centreY = 0;
 };
