@@ -205,6 +205,7 @@ TextureHandle SdlRenderer::backendCreateTexture(int width, int height, const voi
         SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
         SDL_RenderClear(_renderer);
         SDL_SetRenderTarget(_renderer, previous);
+        _targetCoverage.cleared(texture, width, height, true);
     } else if (rgba != nullptr) {
         upload(texture, width, height, rgba, pitch > 0 ? pitch : width * 4);
     }
@@ -271,6 +272,7 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
         _currentTarget = 0;
     }
     _opaqueTextures.erase(found->second);
+    _targetCoverage.forget(found->second);
     if (_scaledPictures)
         _scaledPictures->forget(found->second);
     SDL_DestroyTexture(found->second);
@@ -280,6 +282,8 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
 void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const RenderVertex* vertices,
                               int vertexCount, const int* indices, int indexCount)
 {
+    if (_currentTarget != 0)
+        noteDrawnInTarget(vertices, vertexCount);
     SDL_Texture* sdl = nullptr;
     if (texture != 0) {
         sdl = sdlTexture(texture);
@@ -426,7 +430,7 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     if (quad.kind == PlainQuad::Kind::None)
         return false;
     drawScratchTriangles(texture); // what came before stays below
-    const SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
+    SDL_Rect destination{quad.x, quad.y, quad.width, quad.height};
     if (quad.kind == PlainQuad::Kind::Fill)
         return fill(destination, quad.color);
     // SDL turns the whole picture before clipping it: one wholly outside the output (people
@@ -434,9 +438,11 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
     // our own copies, SDL's being the reference they are checked against.
     if (!quad.upright() && drawsOwnBlends() && liesOutside(clipRect(), a, b, c, d))
         return true;
-    const SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
+    SDL_Rect source{quad.sourceX, quad.sourceY, quad.sourceWidth, quad.sourceHeight};
     if (drawTintedCopy(texture, source, destination, quad))
         return true;
+    if (!takeCoveredPart(texture, quad, source, destination))
+        return true; // nothing of it shows
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     // An opaque picture blended at full opacity only replaces what is below: copying it
@@ -454,6 +460,22 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (replaces)
         SDL_SetTextureBlendMode(texture, mode);
+    return true;
+}
+
+bool SdlRenderer::takeCoveredPart(SDL_Texture* texture, const PlainQuad& quad, SDL_Rect& source,
+                                  SDL_Rect& destination) const
+{
+    // Only a copy that maps texels one to one onto pixels, unturned, can be cut down exactly.
+    SDL_Rect covered;
+    if (!_ownBlending || !quad.upright() || quad.flipX || source.w != destination.w || source.h != destination.h ||
+        !_targetCoverage.covered(texture, covered))
+        return true;
+    SDL_Rect part;
+    if (SDL_IntersectRect(&source, &covered, &part) == SDL_FALSE)
+        return false;
+    destination = SDL_Rect{destination.x + (part.x - source.x), destination.y + (part.y - source.y), part.w, part.h};
+    source = part;
     return true;
 }
 
@@ -561,8 +583,35 @@ void SdlRenderer::backendSetClip(const PixelRect* rect)
     SDL_RenderSetClipRect(_renderer, &sdlRect);
 }
 
+void SdlRenderer::noteDrawnInTarget(const RenderVertex* vertices, int vertexCount)
+{
+    SDL_Texture* target = sdlTexture(_currentTarget);
+    if (target == nullptr || vertexCount <= 0)
+        return;
+    float left = vertices[0].x, right = left, top = vertices[0].y, bottom = top;
+    for (int i = 1; i < vertexCount; ++i) {
+        left = std::min(left, vertices[i].x);
+        right = std::max(right, vertices[i].x);
+        top = std::min(top, vertices[i].y);
+        bottom = std::max(bottom, vertices[i].y);
+    }
+    // A pixel's margin for however the drawing rounds the corners.
+    constexpr float Margin = 2.0f;
+    const auto pixel = [](float value) { return static_cast<int>(std::clamp(value, -1e6f, 1e6f)); };
+    const int x = pixel(std::floor(left) - Margin), y = pixel(std::floor(top) - Margin);
+    _targetCoverage.drawn(target, SDL_Rect{x, y, pixel(std::ceil(right) + Margin) - x, pixel(std::ceil(bottom) + Margin) - y});
+}
+
 void SdlRenderer::backendClear(RenderColor color, const PixelRect* area)
 {
+    if (SDL_Texture* target = _currentTarget != 0 ? sdlTexture(_currentTarget) : nullptr) {
+        int width = 0, height = 0;
+        SDL_QueryTexture(target, nullptr, nullptr, &width, &height);
+        if (area == nullptr)
+            _targetCoverage.cleared(target, width, height, color.a == 0);
+        else if (color.a != 0)
+            _targetCoverage.drawn(target, SDL_Rect{area->x, area->y, area->width, area->height});
+    }
     SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
     if (area == nullptr) {
         SDL_Rect saved;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TargetCoverage.h"
 
 #include <cstdint>
 #include <memory>
@@ -105,6 +106,11 @@ private:
     // ourselves when it is one SDL draws slowly and we can; false (nothing drawn) otherwise.
     bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
                         const PlainQuad& quad);
+    // Cuts an upright, one-to-one copy of a render target down to the part that holds
+    // anything (TargetCoverage); false when nothing of it shows.
+    bool takeCoveredPart(SDL_Texture* texture, const PlainQuad& quad, SDL_Rect& source, SDL_Rect& destination) const;
+    // Notes the box of the vertices as drawn into the current target.
+    void noteDrawnInTarget(const RenderVertex* vertices, int vertexCount);
     // Collects a triangle with its own vertices, split first when too large for SDL.
     void addScratchTriangle(const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, float textureSide,
                             int depth);
@@ -141,6 +147,7 @@ private:
     std::vector<RenderVertex> _scratchVertices;
     std::vector<int> _scratchIndices;
     std::vector<std::uint8_t> _uploadScratch;
+    TargetCoverage _targetCoverage;
     std::unordered_set<const SDL_Texture*> _opaqueTextures; // software: pictures without see-through pixels
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;

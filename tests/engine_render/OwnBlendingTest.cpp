@@ -8,6 +8,7 @@
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderState.h"
 #include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Image.h"
@@ -16,10 +17,12 @@
 #include "engine/scene/Texture.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -213,10 +216,44 @@ public:
         return {unlike, worst};
     }
 
-    static PixelBuffer draw(Scene* scene, bool own)
+    // Layers of marks the size of the window and more, painted in a few places (tyre marks),
+    // copied one to one over stripes, one scaled and one filled in a colour.
+    Scene* targetScene()
     {
-        return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255},
-                                  [own](SdlRenderer& renderer) { renderer.setOwnBlending(own); });
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        addStripes(scene);
+        Texture* pattern = patternTexture();
+        const float sizes[][2] = {{480, 320}, {700, 500}, {200, 150}};
+        for (int i = 0; i < 3; ++i) {
+            RenderTexture* marks = RenderTexture::create(sizes[i][0], sizes[i][1]);
+            marks->setPosition(i == 1 ? 200.0f : 240.0f, i == 1 ? 100.0f : 160.0f);
+            marks->setScale(i == 2 ? 1.7f : 1.0f);
+            scene->addChild(marks);
+            _paint.push_back([marks, pattern, i] {
+                if (i == 2)
+                    marks->clear(0.2f, 0.8f, 0.4f, 0.5f);
+                for (int k = 0; k < 4; ++k) {
+                    RefPtr<Sprite> mark = Sprite::createWithTexture(pattern);
+                    mark->setPosition(40.0f + 90.0f * k + 30.0f * i, 30.0f + 50.0f * k);
+                    mark->setRotation(25.0f * k);
+                    mark->setScale(2.0f + k);
+                    marks->begin();
+                    mark->visit(Director::getInstance()->getRenderer(), AffineTransform::identity(), 0);
+                    marks->end();
+                }
+            });
+        }
+        return scene;
+    }
+
+    PixelBuffer draw(Scene* scene, bool own)
+    {
+        return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255}, [this, own](SdlRenderer& renderer) {
+            renderer.setOwnBlending(own);
+            for (const auto& paint : _paint)
+                paint();
+        });
     }
 
     // The second frame, the turns of the first seen once already.
@@ -229,6 +266,9 @@ public:
             renderer.endFrame();
         });
     }
+
+    // What the scene paints into its render textures, for each renderer anew.
+    std::vector<std::function<void()>> _paint;
 };
 
 // What each kind of own drawing may differ in, at most one pixel in `pixelsPerDifference`.
@@ -254,6 +294,9 @@ const OwnDrawing OwnDrawings[] = {
     // pixel given to the wrong triangle shows, a triangle off by a pixel, a colour
     // interpolated otherwise or a wrong blend changes whole areas.
     {"own-triangles", &OwnBlendingTest::triangleScene, false, 20000},
+    // Only the part of a render target anything was drawn into is copied: exactly the same
+    // picture, as the rest is see-through.
+    {"own-target-parts", &OwnBlendingTest::targetScene, false, 100000},
 };
 
 } // namespace
@@ -261,6 +304,7 @@ const OwnDrawing OwnDrawings[] = {
 TEST_F(OwnBlendingTest, OwnDrawingDrawsTheSamePictureAsSdl)
 {
     for (const OwnDrawing& drawing : OwnDrawings) {
+        _paint.clear();
         Scene* scene = (this->*drawing.scene)();
         const PixelBuffer sdl = drawing.secondFrame ? drawSecondFrame(scene, false) : draw(scene, false);
         const PixelBuffer own = drawing.secondFrame ? drawSecondFrame(scene, true) : draw(scene, true);
