@@ -250,11 +250,16 @@ bool SdlRenderer::upload(SDL_Texture* texture, int width, int height, const void
 
 void SdlRenderer::noteOpacity(const SDL_Texture* texture, int width, int height, const std::uint8_t* rgba, int pitch)
 {
+    _opacityTiles.erase(texture);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = rgba + static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch);
         for (int x = 0; x < width; ++x) {
             if (row[x * 4 + 3] != 255) {
                 _opaqueTextures.erase(texture);
+                // Pictures of the screen's size are copied tile by tile, by their opacity.
+                constexpr int LargeSide = 4 * OpacityTiles::Side;
+                if (width >= LargeSide && height >= LargeSide)
+                    _opacityTiles.emplace(texture, OpacityTiles(width, height, rgba, pitch));
                 return;
             }
         }
@@ -272,6 +277,7 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
         _currentTarget = 0;
     }
     _opaqueTextures.erase(found->second);
+    _opacityTiles.erase(found->second);
     _targetCoverage.forget(found->second);
     if (_scaledPictures)
         _scaledPictures->forget(found->second);
@@ -445,6 +451,8 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
         return true; // nothing of it shows
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
+    if (copyByOpacity(texture, quad, source, destination))
+        return true;
     // An opaque picture blended at full opacity only replaces what is below: copying it
     // unblended gives the same pixels without reading them (a full-screen background).
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
@@ -460,6 +468,26 @@ bool SdlRenderer::drawPlainQuad(SDL_Texture* texture, const RenderVertex& a, con
                          quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
     if (replaces)
         SDL_SetTextureBlendMode(texture, mode);
+    return true;
+}
+
+bool SdlRenderer::copyByOpacity(SDL_Texture* texture, const PlainQuad& quad, const SDL_Rect& source,
+                                const SDL_Rect& destination)
+{
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    const auto found = _opacityTiles.find(texture);
+    if (!_ownBlending || found == _opacityTiles.end() || !quad.upright() || quad.color.a != 255 ||
+        source.w != destination.w || source.h != destination.h || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        mode != SDL_BLENDMODE_BLEND)
+        return false;
+    found->second.forEachRun(source, [&](const SDL_Rect& part, OpacityTiles::Kind kind) {
+        if (kind == OpacityTiles::Kind::SeeThrough)
+            return;
+        const SDL_Rect to{destination.x + (part.x - source.x), destination.y + (part.y - source.y), part.w, part.h};
+        SDL_SetTextureBlendMode(texture, kind == OpacityTiles::Kind::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, texture, &part, &to);
+    });
+    SDL_SetTextureBlendMode(texture, mode);
     return true;
 }
 

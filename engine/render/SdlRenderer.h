@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/OpacityTiles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TargetCoverage.h"
 
@@ -106,6 +107,10 @@ private:
     // ourselves when it is one SDL draws slowly and we can; false (nothing drawn) otherwise.
     bool drawTintedCopy(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination,
                         const PlainQuad& quad);
+    // Copies an upright, one-to-one, fully opaque copy of a large picture tile by tile: its
+    // opaque tiles unblended, its see-through ones not at all (OpacityTiles); false when it
+    // is not such a copy.
+    bool copyByOpacity(SDL_Texture* texture, const PlainQuad& quad, const SDL_Rect& source, const SDL_Rect& destination);
     // Cuts an upright, one-to-one copy of a render target down to the part that holds
     // anything (TargetCoverage); false when nothing of it shows.
     bool takeCoveredPart(SDL_Texture* texture, const PlainQuad& quad, SDL_Rect& source, SDL_Rect& destination) const;
@@ -148,6 +153,7 @@ private:
     std::vector<int> _scratchIndices;
     std::vector<std::uint8_t> _uploadScratch;
     TargetCoverage _targetCoverage;
+    std::unordered_map<const SDL_Texture*, OpacityTiles> _opacityTiles; // software: large see-through pictures
     std::unordered_set<const SDL_Texture*> _opaqueTextures; // software: pictures without see-through pixels
     TextureHandle _nextHandle = 1;
     TextureHandle _currentTarget = 0;

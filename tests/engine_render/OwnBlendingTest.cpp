@@ -247,6 +247,38 @@ public:
         return scene;
     }
 
+    // A picture as large as an arena's, opaque but for a see-through hole and soft edges,
+    // copied one to one over stripes, past the window's edges too.
+    Scene* largePictureScene()
+    {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
+        addStripes(scene);
+        PixelBuffer pixels;
+        pixels.allocate(700, 420);
+        for (int y = 0; y < 420; ++y) {
+            for (int x = 0; x < 700; ++x) {
+                std::uint8_t* p = pixels.rgba.data() + (static_cast<std::size_t>(y) * 700 + x) * 4;
+                p[0] = static_cast<std::uint8_t>(x * 7 + y);
+                p[1] = static_cast<std::uint8_t>(y * 3);
+                p[2] = static_cast<std::uint8_t>((x ^ y) * 5);
+                const bool hole = x > 300 && x < 520 && y > 100 && y < 330;
+                const int edge = std::min({x, y, 699 - x, 419 - y});
+                p[3] = hole ? 0 : edge < 40 ? static_cast<std::uint8_t>(edge * 6) : x > 640 ? 170 : 255;
+            }
+        }
+        Image image;
+        image.initWithPixels(std::move(pixels));
+        Texture* picture = TextureCache::getInstance()->addImage(&image, "large-picture");
+        for (const Vec2 at : {Vec2(175, 105), Vec2(390, 250)}) {
+            Sprite* sprite = Sprite::createWithTexture(picture);
+            sprite->setAnchorPoint(Vec2(0, 0));
+            sprite->setPosition(at);
+            scene->addChild(sprite);
+        }
+        return scene;
+    }
+
     PixelBuffer draw(Scene* scene, bool own)
     {
         return drawOffscreenFrame(scene, RenderColor{30, 30, 30, 255}, [this, own](SdlRenderer& renderer) {
@@ -297,6 +329,8 @@ const OwnDrawing OwnDrawings[] = {
     // Only the part of a render target anything was drawn into is copied: exactly the same
     // picture, as the rest is see-through.
     {"own-target-parts", &OwnBlendingTest::targetScene, false, 100000},
+    // Opaque tiles copied unblended, see-through ones skipped: exactly the same picture.
+    {"own-opacity-tiles", &OwnBlendingTest::largePictureScene, false, 100000},
 };
 
 } // namespace
