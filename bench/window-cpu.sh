@@ -81,7 +81,7 @@ if command -v xdotool >/dev/null && [ -n "${VELLUM_RACE_CLICKS:-}" ] && [ -n "${
     (
         angle=0
         while :; do
-            set -- $(awk -v a="$angle" -v x="$cx" -v y="$cy" 'BEGIN { printf "%d %d", x - 70 + 70 * cos(a), y + 70 * sin(a) }')
+            set -- $(awk -v a="$angle" -v x="$cx" -v y="$cy" 'BEGIN { px = x - 70 + 70 * cos(a); py = y + 70 * sin(a); printf "%d %d", px < 0 ? 0 : px, py < 0 ? 0 : py }')
             xdotool mousemove --window "$window" "$1" "$2"
             angle=$(awk -v a="$angle" 'BEGIN { print a + 0.1 }')
             sleep 0.05
