@@ -2,7 +2,8 @@
 // pictures, content scale 2), on every seeded stage of every level class, with the car
 // dragged round a circle the whole time, as a player keeps it moving (and smoking): the
 // frame's work headless (physics, the level, the race, the overlays, the scene walk of a
-// headless renderer) and the same frame drawn by the software renderer. Each figure is
+// headless renderer) and the same frame drawn by the software renderer, each in a pass of
+// its own over every stage. Each figure is
 // reported for the stage where it is worst, as CPU time of the process per frame. Then the
 // peak resident memory of a ten-second headless drive on the stage slowest to draw.
 //
@@ -21,6 +22,7 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/testing/HeadlessHarness.h"
 #include "game/level/LevelLayer.h"
@@ -177,11 +179,10 @@ private:
     CircleDrive _drive;
 };
 
-// Frames before measuring: the smoke reaches its full cloud in under two seconds.
+// Frames before measuring: the smoke reaches its full cloud in under two seconds, and every
+// picture the drive shows has been put into the renderer.
 constexpr int WarmUpFrames = 120;
 constexpr int HeadlessFrames = 120;
-// Software frames: a few first ones upload the stage's pictures to the renderer.
-constexpr int SoftwareUploadFrames = 5;
 constexpr int SoftwareFrames = 60;
 
 struct EveryStage {
@@ -212,30 +213,42 @@ void BM_EveryStageMovingFrame(benchmark::State& state)
     EveryStage& result = everyStageResult();
     for (auto _ : state) {
         result = EveryStage();
-        for (const StageChoice& choice : stagesToPlay(game)) {
-            StageDrive stage(game, choice);
+        const std::vector<StageChoice> stages = stagesToPlay(game);
+        // Each renderer plays every stage in a pass of its own, as the game has one renderer,
+        // and pictures keep their pixels: a picture put into one renderer would let go of
+        // them, and the other would decode its file anew in the middle of a measured frame.
+        engine::TextureCache::getInstance()->setKeepPixels(true);
+        std::vector<FrameTimes> headless(stages.size()), drawn(stages.size());
+        std::vector<bool> played(stages.size(), false);
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            StageDrive stage(game, stages[i]);
             if (!stage.ready())
                 continue;
-            const std::string& code = choice.stage.Code();
             stage.drive(WarmUpFrames, nullptr);
-            FrameTimes headless;
-            stage.drive(HeadlessFrames, &headless);
-            // The frames are drawn by this renderer alone, as in the game's window: textures
-            // keep their upload for one renderer, so drawing each frame twice would decode
-            // them anew.
-            drawer->install(software.get());
-            FrameTimes drawn;
-            stage.drive(SoftwareUploadFrames, nullptr);
-            stage.drive(SoftwareFrames, &drawn);
-            drawer->install(game.harness().renderer());
-            result.headlessMedian.note(headless.median(), code);
-            result.headlessP99.note(headless.percentile(0.99), code);
-            result.softwareMedian.note(drawn.median(), code);
-            result.softwareWorst.note(drawn.worst(), code);
+            stage.drive(HeadlessFrames, &headless[i]);
+            played[i] = true;
+        }
+        drawer->install(software.get());
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            StageDrive stage(game, stages[i]);
+            if (!played[i] || !stage.ready())
+                continue;
+            stage.drive(WarmUpFrames, nullptr);
+            stage.drive(SoftwareFrames, &drawn[i]);
+        }
+        drawer->install(game.harness().renderer());
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            if (!played[i] || drawn[i].ms.empty())
+                continue;
+            const std::string& code = stages[i].stage.Code();
+            result.headlessMedian.note(headless[i].median(), code);
+            result.headlessP99.note(headless[i].percentile(0.99), code);
+            result.softwareMedian.note(drawn[i].median(), code);
+            result.softwareWorst.note(drawn[i].worst(), code);
             ++result.stages;
             if (verbose)
                 std::fprintf(stderr, "%-28s headless %.3f / %.3f ms  software %.2f / %.2f ms\n", code.c_str(),
-                             headless.median(), headless.percentile(0.99), drawn.median(), drawn.worst());
+                             headless[i].median(), headless[i].percentile(0.99), drawn[i].median(), drawn[i].worst());
         }
     }
     state.counters["stages"] = result.stages;

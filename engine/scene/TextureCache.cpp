@@ -45,6 +45,8 @@ Texture* TextureCache::addImage(const std::string& fileName)
         delete texture;
         return nullptr;
     }
+    if (_keepPixels)
+        texture->setKeepPixels(true);
     _textures[full] = texture;
     return texture;
 }
@@ -61,6 +63,8 @@ Texture* TextureCache::addImage(Image* image, const std::string& key)
         delete texture;
         return nullptr;
     }
+    if (_keepPixels)
+        texture->setKeepPixels(true);
     _textures[key] = texture;
     return texture;
 }
@@ -102,6 +106,15 @@ void TextureCache::removeTextureForKey(const std::string& key)
     Texture* removed = _textures[resolved];
     _textures.erase(resolved);
     removed->release();
+}
+
+void TextureCache::setKeepPixels(bool keep)
+{
+    _keepPixels = keep;
+    if (!keep)
+        return;
+    for (auto& entry : _textures)
+        entry.second->setKeepPixels(true);
 }
 
 void TextureCache::removeUnusedTextures()

@@ -35,6 +35,11 @@ public:
 
     std::size_t getTextureCount() const { return _textures.size(); }
 
+    // Whether textures to come keep their pixels once put into a renderer
+    // (Texture::setKeepPixels), so that a second renderer need not decode their file again;
+    // keeping applies to the cached ones too, not keeping leaves them as they are.
+    void setKeepPixels(bool keep);
+
 private:
     TextureCache() = default;
     ~TextureCache();
@@ -42,6 +47,7 @@ private:
     std::string resolvedKey(const std::string& key) const;
 
     std::map<std::string, Texture*> _textures; // retained
+    bool _keepPixels = false;
 };
 
 } // namespace engine

@@ -2,7 +2,11 @@
 // through the software renderer (where the pixels land).
 #include "RenderTestSupport.h"
 
+#include "tests/support/TempFolder.h"
+
 #include "engine/base/RefPtr.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -10,6 +14,7 @@
 #include "engine/scene/Texture.h"
 
 #include <cmath>
+#include <filesystem>
 
 using namespace engine;
 
@@ -261,6 +266,36 @@ TEST_F(SpriteTest, TextureCacheKeysRemovalAndUnusedTextures)
     cache->removeUnusedTextures();
     EXPECT_EQ(cache->getTextureForKey("red-blue.png"), nullptr);
     EXPECT_NE(cache->getTextureForKey("tiny-sheet.png"), nullptr);
+}
+
+TEST_F(SpriteTest, TexturesKeepTheirPixelsOnceTheCacheIsToldTo)
+{
+    // A picture put into a renderer lets go of its pixels and decodes its file again when
+    // they are asked for; kept, they outlive the file.
+    TempFolder folder;
+    const auto copy = [&](const std::string& name) {
+        const std::string path = folder.file(name);
+        std::filesystem::copy_file(fixturePath("red-blue.png"), path);
+        return path;
+    };
+    TextureCache* cache = TextureCache::getInstance();
+    HeadlessRenderer renderer(64, 64);
+    Texture* dropped = cache->addImage(copy("dropped.png"));
+    Texture* cached = cache->addImage(copy("cached.png"));
+    ASSERT_NE(dropped, nullptr);
+    ASSERT_NE(cached, nullptr);
+    ASSERT_NE(dropped->handleFor(&renderer), 0u);
+    cache->setKeepPixels(true);
+    Texture* later = cache->addImage(copy("later.png"));
+    ASSERT_NE(later, nullptr);
+    for (Texture* texture : {cached, later})
+        ASSERT_NE(texture->handleFor(&renderer), 0u);
+    cache->setKeepPixels(false);
+    for (const char* name : {"dropped.png", "cached.png", "later.png"})
+        std::filesystem::remove(folder.file(name));
+    EXPECT_EQ(dropped->getPixels(), nullptr);
+    EXPECT_NE(cached->getPixels(), nullptr);
+    EXPECT_NE(later->getPixels(), nullptr);
 }
 
 // --- pixels ------------------------------------------------------------------------------
