@@ -46,7 +46,7 @@ using Divisor = FloorDivisor;
 
 // A quotient of a numerator that grows by a fixed step, by a fixed positive divisor, kept
 // exact (rounded down) from step to step without dividing. The step's own quotient is found
-// once; each run starts with one division.
+// once; each run of pixels starts with one (cheap) division.
 class Quotient {
 public:
     Quotient(std::int64_t step, const Divisor& divisor)
@@ -56,9 +56,12 @@ public:
     {
     }
     // A value the three corners share is that value everywhere.
-    Quotient(int shared, const Divisor& divisor) : _divisor(divisor), _valueStep(0), _restStep(0), _shared(true)
+    static Quotient shared(int value, const Divisor& divisor)
     {
-        _value = shared;
+        Quotient quotient(0, divisor);
+        quotient._value = value;
+        quotient._shared = true;
+        return quotient;
     }
     void start(std::int64_t numerator)
     {
@@ -185,7 +188,8 @@ void drawTriangle(SDL_Surface* target, const SDL_Rect& clip, const ScaledPicture
     Quotient v(stepX0 * (c0.texel.y - c2.texel.y) + stepX1 * (c1.texel.y - c2.texel.y), byArea);
     // (w0 + w1 + w2) * c / area is c: a channel the corners share needs no interpolating.
     const auto channel = [&](std::uint8_t p0, std::uint8_t p1, std::uint8_t p2) {
-        return p0 == p1 && p1 == p2 ? Quotient(p0, byArea) : Quotient(stepX0 * p0 + stepX1 * p1 + stepX2 * p2, byArea);
+        return p0 == p1 && p1 == p2 ? Quotient::shared(p0, byArea)
+                                    : Quotient(stepX0 * p0 + stepX1 * p1 + stepX2 * p2, byArea);
     };
     Quotient r = channel(c0.color.r, c1.color.r, c2.color.r);
     Quotient g = channel(c0.color.g, c1.color.g, c2.color.g);
