@@ -219,26 +219,26 @@ void BM_EveryStageMovingFrame(benchmark::State& state)
         // them, and the other would decode its file anew in the middle of a measured frame.
         engine::TextureCache::getInstance()->setKeepPixels(true);
         std::vector<FrameTimes> headless(stages.size()), drawn(stages.size());
-        std::vector<bool> played(stages.size(), false);
         for (std::size_t i = 0; i < stages.size(); ++i) {
             StageDrive stage(game, stages[i]);
             if (!stage.ready())
                 continue;
             stage.drive(WarmUpFrames, nullptr);
             stage.drive(HeadlessFrames, &headless[i]);
-            played[i] = true;
         }
         drawer->install(software.get());
         for (std::size_t i = 0; i < stages.size(); ++i) {
+            if (headless[i].ms.empty())
+                continue; // not playable
             StageDrive stage(game, stages[i]);
-            if (!played[i] || !stage.ready())
+            if (!stage.ready())
                 continue;
             stage.drive(WarmUpFrames, nullptr);
             stage.drive(SoftwareFrames, &drawn[i]);
         }
         drawer->install(game.harness().renderer());
         for (std::size_t i = 0; i < stages.size(); ++i) {
-            if (!played[i] || drawn[i].ms.empty())
+            if (headless[i].ms.empty() || drawn[i].ms.empty())
                 continue;
             const std::string& code = stages[i].stage.Code();
             result.headlessMedian.note(headless[i].median(), code);

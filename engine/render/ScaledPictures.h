@@ -20,10 +20,11 @@ namespace engine {
 // such copies are done by us from pictures made once.
 //
 // Each size is made by SDL's own copy into a picture of that size and read back, so it holds
-// the texels SDL's copies pick; each turn likewise, by SDL's turned copy of a picture whose
-// texels name their own place, which tells the texel SDL picks for every pixel. Pictures up
-// to the output's size (twice it, turned) are kept, up to MaxBytes of them, the least
-// recently used going first.
+// the texels SDL's copies pick. A turn is made from that size by SDL's own texel walk
+// (TurnedPicture); a quarter turn, which SDL makes by another path, by SDL's turned copy of a
+// picture whose texels name their own place, which tells the texel SDL picks for every
+// pixel. Pictures up to the output's size (twice it, turned) are kept, up to MaxBytes of
+// them, the least recently used going first.
 class ScaledPictures {
 public:
     static constexpr std::size_t MaxBytes = 32u << 20;

@@ -288,8 +288,8 @@ void SdlRenderer::backendDestroyTexture(TextureHandle texture)
 void SdlRenderer::backendDraw(TextureHandle texture, BlendMode blend, const RenderVertex* vertices,
                               int vertexCount, const int* indices, int indexCount)
 {
-    if (_currentTarget != 0)
-        noteDrawnInTarget(vertices, vertexCount);
+    if (_software && _currentTarget != 0)
+        noteDrawnInTarget(vertices, vertexCount); // only the software copies use it
     SDL_Texture* sdl = nullptr;
     if (texture != 0) {
         sdl = sdlTexture(texture);

@@ -42,21 +42,19 @@ bool topLeft(const Point& a, const Point& b, bool clockwise)
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-using Divisor = FloorDivisor;
-
 // A quotient of a numerator that grows by a fixed step, by a fixed positive divisor, kept
 // exact (rounded down) from step to step without dividing. The step's own quotient is found
 // once; each run of pixels starts with one (cheap) division.
 class Quotient {
 public:
-    Quotient(std::int64_t step, const Divisor& divisor)
+    Quotient(std::int64_t step, const FloorDivisor& divisor)
         : _divisor(divisor)
         , _valueStep(FloorDivisor::floorDivide(step, divisor.divisor()))
         , _restStep(step - _valueStep * divisor.divisor())
     {
     }
     // A value the three corners share is that value everywhere.
-    static Quotient shared(int value, const Divisor& divisor)
+    static Quotient shared(int value, const FloorDivisor& divisor)
     {
         Quotient quotient(0, divisor);
         quotient._value = value;
@@ -81,14 +79,14 @@ public:
     }
 
 private:
-    const Divisor& _divisor;
+    const FloorDivisor& _divisor;
     std::int64_t _valueStep, _restStep;
     bool _shared = false;
     std::int64_t _value = 0, _rest = 0;
 };
 
 // Narrows [first, end) to the steps x where start + x * step >= 0; `by` divides by |step|.
-void keepInside(std::int64_t start, std::int64_t step, const Divisor& by, std::int64_t& first, std::int64_t& end)
+void keepInside(std::int64_t start, std::int64_t step, const FloorDivisor& by, std::int64_t& first, std::int64_t& end)
 {
     if (step > 0)
         first = std::max(first, -by.floorOf(start)); // ceil(-start / step)
@@ -180,10 +178,10 @@ void drawTriangle(SDL_Surface* target, const SDL_Rect& clip, const ScaledPicture
     };
 
     // How the texel and colour change a pixel to the right.
-    const Divisor byArea(area);
-    const Divisor byStep0(std::max<std::int64_t>(1, stepX0 < 0 ? -stepX0 : stepX0));
-    const Divisor byStep1(std::max<std::int64_t>(1, stepX1 < 0 ? -stepX1 : stepX1));
-    const Divisor byStep2(std::max<std::int64_t>(1, stepX2 < 0 ? -stepX2 : stepX2));
+    const FloorDivisor byArea(area);
+    const FloorDivisor byStep0(std::max<std::int64_t>(1, stepX0 < 0 ? -stepX0 : stepX0));
+    const FloorDivisor byStep1(std::max<std::int64_t>(1, stepX1 < 0 ? -stepX1 : stepX1));
+    const FloorDivisor byStep2(std::max<std::int64_t>(1, stepX2 < 0 ? -stepX2 : stepX2));
     Quotient u(stepX0 * (c0.texel.x - c2.texel.x) + stepX1 * (c1.texel.x - c2.texel.x), byArea);
     Quotient v(stepX0 * (c0.texel.y - c2.texel.y) + stepX1 * (c1.texel.y - c2.texel.y), byArea);
     // (w0 + w1 + w2) * c / area is c: a channel the corners share needs no interpolating.

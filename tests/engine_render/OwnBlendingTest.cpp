@@ -49,9 +49,11 @@ Texture* patternTexture()
 
 class OwnBlendingTest : public RenderTest {
 public:
-    // A patterned ground of six coloured stripes.
-    static void addStripes(Scene* scene)
+    // A scene at the window's content scale, on a patterned ground of six coloured stripes.
+    static Scene* stripedScene()
     {
+        Director::getInstance()->setContentScaleFactor(2.0f);
+        Scene* scene = Scene::create();
         for (int i = 0; i < 6; ++i) {
             ColorLayer* stripe = ColorLayer::create(Color4B(static_cast<std::uint8_t>(40 * i), 90,
                                                             static_cast<std::uint8_t>(200 - 30 * i), 255),
@@ -59,6 +61,7 @@ public:
             stripe->setPosition(80.0f * i, 0.0f);
             scene->addChild(stripe);
         }
+        return scene;
     }
 
     // A car's smoke over a patterned ground, some puffs past the window's edges, with
@@ -66,9 +69,7 @@ public:
     // under a popup's shade, a faint additive glow and a shade hanging off the window.
     Scene* smokeScene()
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
-        addStripes(scene);
+        Scene* scene = stripedScene();
         std::mt19937 random(11);
         std::uniform_real_distribution<float> unit(0.0f, 1.0f);
         Texture* disc = ParticleSystem::getDefaultTexture();
@@ -115,9 +116,7 @@ public:
     // added, some past the window's edges, over stripes.
     Scene* turnedScene()
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
-        addStripes(scene);
+        Scene* scene = stripedScene();
         Texture* pattern = patternTexture();
         const float angles[] = {37.0f, -123.0f, 90.0f, 180.0f, 271.0f, 12.5f, -45.0f, 333.0f, 200.0f};
         for (int i = 0; i < 9; ++i) {
@@ -149,9 +148,7 @@ public:
     // from slices that end between texels.
     Scene* triangleScene()
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
-        addStripes(scene);
+        Scene* scene = stripedScene();
         Texture* pattern = patternTexture();
         Texture* normals = patternTexture(); // any colours make some normal or other
         normals->setKeepPixels(true);
@@ -220,9 +217,7 @@ public:
     // copied one to one over stripes, one scaled and one filled in a colour.
     Scene* targetScene()
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
-        addStripes(scene);
+        Scene* scene = stripedScene();
         Texture* pattern = patternTexture();
         const float sizes[][2] = {{480, 320}, {700, 500}, {200, 150}};
         for (int i = 0; i < 3; ++i) {
@@ -251,9 +246,7 @@ public:
     // copied one to one over stripes, past the window's edges too.
     Scene* largePictureScene()
     {
-        Director::getInstance()->setContentScaleFactor(2.0f);
-        Scene* scene = Scene::create();
-        addStripes(scene);
+        Scene* scene = stripedScene();
         PixelBuffer pixels;
         pixels.allocate(700, 420);
         for (int y = 0; y < 420; ++y) {

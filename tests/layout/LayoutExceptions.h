@@ -2,7 +2,7 @@
 // Where the screens' own positions put a node over another or beyond the screen, on purpose:
 // no size of the pictures or fonts moves them. Each entry names the screens (a part of their
 // name), the fragments of the finding text and why the screen is so.
-#include "tests/support/LayoutInspector.h"
+#include "tests/support/LayoutChecker.h"
 
 #include <vector>
 

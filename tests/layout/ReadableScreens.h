@@ -1,9 +1,9 @@
 #pragma once
 // Adds to a screen test bed the check that a screen reads cleanly: its node tree walked by the
-// layout inspector, failing with every finding no exception covers, and its picture written
+// layout checker, failing with every finding no exception covers, and its picture written
 // under screens/layout-<name>.png.
 #include "tests/layout/LayoutExceptions.h"
-#include "tests/support/LayoutInspector.h"
+#include "tests/support/LayoutChecker.h"
 
 #include "engine/scene/Node.h"
 
@@ -20,10 +20,10 @@ protected:
     void expectReadable(const std::string& screen, engine::Node* root = nullptr, bool picture = true)
     {
         engine::Node* drawn = root != nullptr ? root : this->scene();
-        const std::vector<std::string> findings = LayoutInspector().inspect(screen, drawn);
+        const std::vector<std::string> findings = LayoutChecker().check(screen, drawn);
         if (picture || !findings.empty())
             this->saveScreen("layout-" + screen, nullptr, drawn);
-        const std::vector<std::string> left = LayoutInspector::unexpected(findings, layoutExceptions());
+        const std::vector<std::string> left = LayoutChecker::unexpected(findings, layoutExceptions());
         std::string list;
         for (const std::string& finding : left)
             list += "\n  " + finding;

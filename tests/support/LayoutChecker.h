@@ -28,12 +28,12 @@ struct LayoutException {
     std::string reason;
 };
 
-class LayoutInspector {
+class LayoutChecker {
 public:
-    explicit LayoutInspector(const engine::Rect& visible = engine::Rect(0, 0, 480, 320));
+    explicit LayoutChecker(const engine::Rect& visible = engine::Rect(0, 0, 480, 320));
 
     // Every finding under `root`, drawn as it stands now.
-    std::vector<std::string> inspect(const std::string& screen, engine::Node* root) const;
+    std::vector<std::string> check(const std::string& screen, engine::Node* root) const;
 
     // The findings no exception covers.
     static std::vector<std::string> unexpected(const std::vector<std::string>& findings,

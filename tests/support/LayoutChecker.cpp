@@ -1,4 +1,4 @@
-#include "tests/support/LayoutInspector.h"
+#include "tests/support/LayoutChecker.h"
 
 #include "engine/base/AffineTransform.h"
 #include "engine/scene/ColorLayer.h"
@@ -276,9 +276,9 @@ const Drawn* boardUnder(const Drawn& text, const std::vector<Drawn>& drawn)
 
 } // namespace
 
-LayoutInspector::LayoutInspector(const Rect& visible) : _visible(visible) {}
+LayoutChecker::LayoutChecker(const Rect& visible) : _visible(visible) {}
 
-std::vector<std::string> LayoutInspector::inspect(const std::string& screen, Node* root) const
+std::vector<std::string> LayoutChecker::check(const std::string& screen, Node* root) const
 {
     Walk walk(_visible);
     walk.visit(root, Rect(-100000, -100000, 200000, 200000));
@@ -324,7 +324,7 @@ std::vector<std::string> LayoutInspector::inspect(const std::string& screen, Nod
     return findings;
 }
 
-std::vector<std::string> LayoutInspector::unexpected(const std::vector<std::string>& findings,
+std::vector<std::string> LayoutChecker::unexpected(const std::vector<std::string>& findings,
                                                      const std::vector<LayoutException>& exceptions)
 {
     std::vector<std::string> left;
